@@ -1,0 +1,21 @@
+#include "Almanac.h"
+
+namespace almanac {
+
+AlmanacTable NameDays;
+AlmanacTable DayEvents;
+
+void FillAlmanac() {
+    for (auto& row : NameDays) row.fill(std::string(NoNameDays));
+    for (auto& row : DayEvents) row.fill(std::string());
+    for (std::size_t i = 0; i < AlmanacContentSize; ++i) {
+        const ContentEntry& entry = AlmanacContent[i];
+        if (!entry.nameDays.empty()) NameDays[entry.month - 1][entry.day - 1] = entry.nameDays;
+        if (!entry.events.empty()) DayEvents[entry.month - 1][entry.day - 1] = entry.events;
+    }
+}
+
+const std::string& NameDayText(int month, int day) { return NameDays[month - 1][day - 1]; }
+const std::string& EventText(int month, int day) { return DayEvents[month - 1][day - 1]; }
+
+} // namespace almanac

@@ -1,0 +1,373 @@
+#include "MainUnit.h"
+
+#include "AboutUnit.h"
+#include "CalUnit.h"
+#include "HelpUnit.h"
+#include "MakerSettings.h"
+#include "MonthSheet.h"
+#include "PrnUnit.h"
+#include "RepUnit.h"
+#include "Text.h"
+#include "almanac/Almanac.h"
+#include "engine/CalendarRules.h"
+#include "engine/DateState.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Look.h"
+#include "platform/Random.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+
+#include <array>
+
+using engine::DateState;
+using platform::BoxIcon;
+using platform::ShowMessageBox;
+
+std::unique_ptr<QImage> SheetBitmap;
+TMainForm* MainForm = nullptr;
+
+QString ApplicationTitleText() { return QStringLiteral("\"Тарвель\" календарь"); }
+
+namespace {
+
+const QString kErrorCaption = QStringLiteral(" Ошибка");
+const QString kInvalidDateText = QStringLiteral("Вы неправильно ввели дату!");
+const QString kSwitchGapText = QStringLiteral(
+    " В связи с переходом на григорианский календарь,\r"
+    "дни с 1 по 13 февраля 1918 года не употребляются.\r"
+    "Введите новую дату.");
+
+// Greetings, tested in this order; the first that holds is shown.
+struct GreetingRow {
+    bool (*holds)(int month, int day, int weekday);
+    const char* text;
+    const char* caption;
+    BoxIcon icon;
+};
+
+const std::array<GreetingRow, 9> kGreetings{{
+    {[](int m, int d, int) { return (m == 12 && d == 31) || (m == 1 && d < 3); }, "С Новым Годом!!!", " Праздники",
+     BoxIcon::Warning},
+    {[](int m, int d, int) { return m == 1 && d == 7; }, "Счастливого Рождества!", " Праздники", BoxIcon::Warning},
+    {[](int m, int d, int) { return m == 3 && d == 8; }, "С Восьмым Марта!", " Праздники", BoxIcon::Warning},
+    {[](int m, int d, int) { return m == 5 && d < 3; }, "Да здравствует 1 Мая!", " Праздники", BoxIcon::Warning},
+    {[](int m, int d, int) { return m == 5 && d == 9; }, "С Днём Победы Вас!", " Праздники", BoxIcon::Warning},
+    {[](int m, int d, int) { return m == 7 && d == 30; }, "С Днем Рождения Автора!", " Праздники",
+     BoxIcon::Warning},
+    {[](int, int d, int w) { return w == 6 && d == 13; }, "Пятница 13-е. Не самый хороший день.", " Праздники ???",
+     BoxIcon::Error},
+    {[](int m, int d, int) { return m == 6 && d == 28; }, "Сегодня День Конституции Украины!", " Праздники",
+     BoxIcon::Warning},
+    {[](int m, int d, int) { return m == 8 && d == 24; }, "Сегодня День Независимости Украины!", " Праздники",
+     BoxIcon::Warning},
+}};
+
+// Today's date and weekday from the clock into DateState.
+void ReadToday() {
+    const platform::Today today = platform::ReadClock();
+    DateState.TodayYear = today.year;
+    DateState.TodayMonth = static_cast<std::uint16_t>(today.month);
+    DateState.TodayDay = static_cast<std::uint16_t>(today.day);
+    DateState.TodayWeekday = static_cast<std::uint16_t>(today.weekday);
+}
+
+enum class EntryPurpose { Query, MonthSheet };
+
+// Shows the date dialog until it gives a date to go on with (true) or is
+// cancelled (false). A refused entry shows its box and the dialog again with
+// what the user typed. The month sheet fixes the day to 1 and draws February
+// 1918 from its 14th instead of refusing it.
+bool RunEntryLoop(EntryPurpose purpose) {
+    const bool sheet = purpose == EntryPurpose::MonthSheet;
+    for (;;) {
+        if (sheet) {
+            CalBox->DayEdit->setText(QStringLiteral("1"));
+            CalBox->DayEdit->setVisible(false);
+        }
+        CalBox->exec();
+        if (sheet) CalBox->DayEdit->setVisible(true);
+        switch (EntryStatus) {
+        case EntryInvalid:
+            ShowMessageBox(kInvalidDateText, kErrorCaption, BoxIcon::Error);
+            continue;
+        case EntryInSwitchGap:
+            if (sheet) return true;
+            ShowMessageBox(kSwitchGapText, kErrorCaption, BoxIcon::Warning);
+            continue;
+        case EntryCancelled:
+            return false;
+        default:
+            return true;
+        }
+    }
+}
+
+void OrderAndCount() {
+    engine::OrderDates();
+    engine::CountDays(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay, DateState.EntryYear,
+                      DateState.EntryMonth, DateState.EntryDay);
+}
+
+} // namespace
+
+QString DateLineText(int year, int month, int day, int weekday) {
+    return QStringLiteral("Сегодня ") + QString::number(day) + Q(engine::MonthNamesGenitive[month]) +
+           QString::number(year) + QStringLiteral(" года,") + Q(engine::WeekdayNames[weekday]);
+}
+
+std::optional<GreetingBox> FindGreeting(int month, int day, int weekday) {
+    for (const GreetingRow& row : kGreetings)
+        if (row.holds(month, day, weekday))
+            return GreetingBox{QString::fromUtf8(row.text), QString::fromUtf8(row.caption), row.icon};
+    return std::nullopt;
+}
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(ApplicationTitleText());
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(platform::DialogFont());
+    CreateMenu();
+    CreateBody();
+    CreateToolBar();
+    setFixedSize(417, 160 + MainMenu1->sizeHint().height());
+    platform::RunGuarded([this] { FormCreate(); });
+}
+
+void TMainForm::Bind(QAction* action, void (TMainForm::*handler)()) {
+    connect(action, &QAction::triggered, this, [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); });
+}
+
+QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption, const QString& picture,
+                                const QKeySequence& shortcut, void (TMainForm::*handler)()) {
+    QAction* action = menu->addAction(platform::PictureIcon(picture), caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    Bind(action, handler);
+    return action;
+}
+
+void TMainForm::CreateMenu() {
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(MainMenu1);
+
+    File1 = MainMenu1->addMenu(QStringLiteral("&Выбор"));
+    File1->setObjectName(QStringLiteral("File1"));
+    Week1 = AddMenuItem(File1, "Week1", QStringLiteral("&Дни недели..."), QStringLiteral("week"), {}, &TMainForm::Week1Click);
+    Days1 = AddMenuItem(File1, "Days1", QStringLiteral("Д&ни..."), QStringLiteral("days"), {}, &TMainForm::Days1Click);
+    Cal1 = AddMenuItem(File1, "Cal1", QStringLiteral("&Календарик..."), QStringLiteral("cal"), {}, &TMainForm::Cal1Click);
+    Today1 = AddMenuItem(File1, "Today1", QStringLiteral("&О сегодняшнем дне"), QStringLiteral("today"), {},
+                         &TMainForm::Today1Click);
+    Repl1 = AddMenuItem(File1, "Repl1", QStringLiteral("&Реплика дня"), QStringLiteral("repl"), {}, &TMainForm::Repl1Click);
+    File1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Exit1 = AddMenuItem(File1, "Exit1", QStringLiteral("&Выход"), QStringLiteral("exit"), QKeySequence(Qt::Key_F10),
+                        &TMainForm::Exit1Click);
+
+    Help1 = MainMenu1->addMenu(QStringLiteral("&Помощь"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Contents1 = AddMenuItem(Help1, "Contents1", QStringLiteral("&Содержание"), QStringLiteral("help"),
+                            QKeySequence(Qt::Key_F1), &TMainForm::Contents1Click);
+    Help1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    About1 = AddMenuItem(Help1, "About1", QStringLiteral("&О программе..."), QStringLiteral("about"),
+                         QKeySequence(Qt::CTRL | Qt::Key_F1), &TMainForm::About1Click);
+    Home1 = AddMenuItem(Help1, "Home1", QStringLiteral("&Домашняя страница"), QStringLiteral("home"),
+                        QKeySequence(Qt::SHIFT | Qt::Key_F1), &TMainForm::Home1Click);
+    N3 = AddMenuItem(Help1, "N3", QStringLiteral("О&ткрытка!"), QStringLiteral("card"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                     &TMainForm::N3Click);
+}
+
+QToolButton* TMainForm::AddSpeedButton(const char* name, int left, int width, const QString& hint,
+                                       const QString& picture, void (TMainForm::*handler)()) {
+    auto* button = new QToolButton(ToolBar1);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(left, 2, width, 22);
+    button->setAutoRaise(true);
+    button->setIcon(platform::PictureIcon(picture));
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this,
+            [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); });
+    return button;
+}
+
+void TMainForm::CreateToolBar() {
+    ToolBar1 = new QWidget(centralWidget());
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(0, 0, 417, 33);
+    // Separators: thin etched lines in the middle of their slots.
+    auto separator = [this](const char* name, int left, int width) {
+        auto* line = new QFrame(ToolBar1);
+        line->setObjectName(QLatin1String(name));
+        line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        line->setGeometry(left + width / 2 - 1, 2, 2, 22);
+    };
+    separator("ToolButton1", 0, 8);
+    SpeedButton1 = AddSpeedButton("SpeedButton1", 8, 25, QStringLiteral("Дни недели..."), QStringLiteral("week"),
+                                  &TMainForm::Week1Click);
+    SpeedButton2 = AddSpeedButton("SpeedButton2", 33, 25, QStringLiteral("Дни..."), QStringLiteral("days"),
+                                  &TMainForm::Days1Click);
+    CalButton = AddSpeedButton("CalButton", 58, 25, QStringLiteral("Календарик..."), QStringLiteral("cal"),
+                               &TMainForm::Cal1Click);
+    separator("ToolButton3", 83, 8);
+    ExitButton = AddSpeedButton("ExitButton", 91, 25, QStringLiteral("Выход"), QStringLiteral("exit_tool"),
+                                &TMainForm::Exit1Click);
+    ExitButton->setIconSize(QSize(19, 18));
+    SpeedButton3 = AddSpeedButton("SpeedButton3", 337, 23, QStringLiteral("Послать открытку!"), QStringLiteral("card"),
+                                  &TMainForm::N3Click);
+    HelpButton = AddSpeedButton("HelpButton", 360, 25, QStringLiteral("Помощь"), QStringLiteral("help"),
+                                &TMainForm::Contents1Click);
+    HelpButton->setCursor(Qt::WhatsThisCursor);
+    AboutButton = AddSpeedButton("AboutButton", 385, 25, QStringLiteral("О программе..."), QStringLiteral("about"),
+                                 &TMainForm::About1Click);
+    AboutButton->setCursor(Qt::WhatsThisCursor);
+    auto* wide = new QWidget(ToolBar1);
+    wide->setObjectName(QStringLiteral("ToolButton2"));
+    wide->setGeometry(116, 2, 221, 22);
+    ToolBar1->raise();
+}
+
+void TMainForm::CreateBody() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setFixedSize(417, 160);
+    setCentralWidget(client);
+
+    Bevel1 = new QFrame(client);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Bevel1->setGeometry(0, 33, 417, 127);
+    Bevel2 = new QFrame(client);
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel2->setGeometry(8, 40, 401, 113);
+
+    Label1 = new QLabel(QStringLiteral("Добро пожаловать в Календарь!"), client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(48, 64, 321, 23);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont welcome = platform::SerifFont(21);
+    welcome.setItalic(true);
+    Label1->setFont(welcome);
+    Label1->setStyleSheet(QStringLiteral("color: blue"));
+    Label1->setToolTip(QStringLiteral("Привет!"));
+
+    DateLabel = new QLabel(client);
+    DateLabel->setObjectName(QStringLiteral("DateLabel"));
+    DateLabel->setGeometry(16, 112, 385, 17);
+    DateLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont dateFont = platform::GaramondFont(17);
+    dateFont.setBold(true);
+    DateLabel->setFont(dateFont);
+    DateLabel->setStyleSheet(QStringLiteral("color: red"));
+    DateLabel->setToolTip(QStringLiteral("Текущая дата"));
+    DateLabel->setAccessibleName(QStringLiteral("Текущая дата"));
+}
+
+void TMainForm::FormCreate() {
+    platform::SeedRandomFromClock();
+    almanac::FillAlmanac();
+    SheetBitmap = std::make_unique<QImage>(SheetWidth, SheetHeight, QImage::Format_RGB32);
+    SheetBitmap->fill(platform::MenuColor());
+    ReadToday();
+    DateState.DefaultYear = DateState.TodayYear;
+    DateState.DefaultMonth = DateState.TodayMonth;
+    DateLabel->setText(DateLineText(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay, DateState.TodayWeekday));
+    // Friday the 13th is judged on the weekday read afresh from the clock.
+    if (const auto greeting = FindGreeting(DateState.TodayMonth, DateState.TodayDay, platform::ReadClock().weekday))
+        ShowMessageBox(greeting->text, greeting->caption, greeting->icon);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) QCoreApplication::quit();
+}
+
+void TMainForm::FormClose() { SheetBitmap.reset(); }
+
+void TMainForm::Week1Click() {
+    if (!RunEntryLoop(EntryPurpose::Query)) return;
+    OrderAndCount();
+    engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
+    const QString answer = CalBox->DayEdit->text() + Q(engine::MonthNamesGenitive[CalBox->MonthBox->currentIndex() + 1]) +
+                           CalBox->YearEdit->text() + QStringLiteral(" года, день недели -") +
+                           Q(engine::WeekdayNames[DateState.ResultWeekday]);
+    ShowMessageBox(answer, QStringLiteral(" День недели"), BoxIcon::Information);
+    ReadToday();
+}
+
+void TMainForm::Days1Click() {
+    if (!RunEntryLoop(EntryPurpose::Query)) return;
+    OrderAndCount();
+    const QString count = QString::number(DateState.DayCount);
+    const QString answer = DateState.EntryIsLater == 1
+                               ? QStringLiteral("До указанной даты ") + count + QStringLiteral(" дней (дня).")
+                               : QStringLiteral("С указанного момента прошло ") + count + QStringLiteral(" дней (дня).");
+    ShowMessageBox(answer, QStringLiteral(" Дни"), BoxIcon::Information);
+    ReadToday();
+}
+
+void TMainForm::Cal1Click() {
+    if (SheetBitmap) ReplaySheetSteps(ClearSheetSteps(), *SheetBitmap);
+    if (RunEntryLoop(EntryPurpose::MonthSheet)) {
+        const std::int32_t month = DateState.EntryMonth;
+        const std::int32_t year = DateState.EntryYear;
+        if (year == engine::SwitchYear && month == engine::SwitchMonth) DateState.EntryDay = engine::FirstGregorianDay;
+        OrderAndCount();
+        engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
+        if (SheetBitmap) ReplaySheetSteps(MonthSheetSteps(month, year, DateState.ResultWeekday), *SheetBitmap);
+        CalForm->Label1->setText(Q(MonthSheetTitle(month, year)));
+        CalForm->exec();
+    }
+    ReadToday();
+}
+
+void TMainForm::Today1Click() {
+    const int month = DateState.TodayMonth;
+    const int day = DateState.TodayDay;
+    const QString text = QStringLiteral("Именинники: ") + Q(almanac::NameDayText(month, day)) + QLatin1Char('\r') +
+                         Q(almanac::EventText(month, day));
+    ShowMessageBox(text, QStringLiteral(" Сегодня"), BoxIcon::Information);
+}
+
+void TMainForm::Repl1Click() { RepBox->exec(); }
+
+void TMainForm::Exit1Click() { close(); }
+
+void TMainForm::Contents1Click() {
+    HelpBox->show();
+    HelpBox->raise();
+    HelpBox->activateWindow();
+}
+
+void TMainForm::About1Click() { AboutBox->exec(); }
+
+void TMainForm::Home1Click() { AboutBox->Label5Click(); }
+
+void TMainForm::N3Click() { platform::OpenAddress(Q(settings::PostcardPage)); }

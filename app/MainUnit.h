@@ -1,0 +1,112 @@
+// The main window and the program's commands.
+//
+// How the parts meet: every command starts here, from the menu or the
+// toolbar. The three date commands show the date entry dialog (CalUnit), which
+// leaves the entered date in DateState and its outcome in EntryStatus; the
+// engine (OrderDates, CountDays, FindWeekday) computes on DateState; the
+// answer is a message box or the month sheet drawn on SheetBitmap and shown by
+// the sheet window (PrnUnit). Afterwards today is read again from the clock.
+// The almanac (almanac/) and the line of the day (RepUnit) are read-only
+// after start-up; AboutUnit and HelpUnit show information. Calls go one way:
+// windows call the engine, the almanac and the platform layer.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+
+#include "platform/MessageBox.h"
+
+#include <memory>
+#include <optional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QToolButton;
+
+// The month sheet's off-screen picture: created at start-up, drawn by the
+// month-sheet command, shown and printed by the sheet window, released when
+// the main window closes.
+extern std::unique_ptr<QImage> SheetBitmap;
+
+// The program's name, its title and the caption of its main window.
+QString ApplicationTitleText();
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+    // Controls
+    QWidget* ToolBar1;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* CalButton;
+    QToolButton* ExitButton;
+    QToolButton* SpeedButton3;
+    QToolButton* HelpButton;
+    QToolButton* AboutButton;
+    QFrame* Bevel1;
+    QFrame* Bevel2;
+    QLabel* Label1;
+    QLabel* DateLabel;
+
+    // Menu
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QMenu* Help1;
+    QAction* Week1;
+    QAction* Days1;
+    QAction* Cal1;
+    QAction* Today1;
+    QAction* Repl1;
+    QAction* Exit1;
+    QAction* Contents1;
+    QAction* About1;
+    QAction* Home1;
+    QAction* N3;
+
+    // Commands
+    void Week1Click();
+    void Days1Click();
+    void Cal1Click();
+    void Today1Click();
+    void Repl1Click();
+    void Exit1Click();
+    void Contents1Click();
+    void About1Click();
+    void Home1Click();
+    void N3Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void CreateMenu();
+    void CreateToolBar();
+    void CreateBody();
+    QToolButton* AddSpeedButton(const char* name, int left, int width, const QString& hint, const QString& picture,
+                                void (TMainForm::*handler)());
+    QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, const QString& picture,
+                         const QKeySequence& shortcut, void (TMainForm::*handler)());
+    void Bind(QAction* action, void (TMainForm::*handler)());
+    bool centred_ = false;
+};
+
+extern TMainForm* MainForm;
+
+// The date line of the main window for today's date and weekday.
+QString DateLineText(int year, int month, int day, int weekday);
+
+// The greeting shown at start-up on a holiday, if any.
+struct GreetingBox {
+    QString text;
+    QString caption;
+    platform::BoxIcon icon;
+};
+std::optional<GreetingBox> FindGreeting(int month, int day, int weekday);

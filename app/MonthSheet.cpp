@@ -1,0 +1,102 @@
+#include "MonthSheet.h"
+
+#include "Text.h"
+#include "engine/CalendarRules.h"
+#include "platform/Look.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, 8> kHeader{"", "Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
+constexpr int kHeaderY = 18;
+constexpr int kFirstRowY = 45;
+constexpr int kRowStep = 19;
+constexpr int kColumnStep = 35;
+constexpr int HeaderX(int column) { return kColumnStep * column + 25; }
+constexpr int NumberX(int column) { return kColumnStep * column + 28; }
+constexpr int NumberY(int row) { return kFirstRowY + kRowStep * row; }
+
+SheetStep Rectangle(int left, int top, int right, int bottom) {
+    return {SheetStep::Kind::Rectangle, left, top, right, bottom, SheetColor::Black, 0, 0, {}};
+}
+SheetStep FontColor(SheetColor color) { return {SheetStep::Kind::FontColor, 0, 0, 0, 0, color, 0, 0, {}}; }
+SheetStep Text(int x, int y, std::string text) {
+    return {SheetStep::Kind::Text, 0, 0, 0, 0, SheetColor::Black, x, y, std::move(text)};
+}
+
+QColor ToQColor(SheetColor color) {
+    switch (color) {
+    case SheetColor::Blue: return Qt::blue;
+    case SheetColor::Red: return Qt::red;
+    case SheetColor::Black: break;
+    }
+    return Qt::black;
+}
+
+} // namespace
+
+SheetSteps ClearSheetSteps() { return {Rectangle(-1, -1, SheetWidth, 320)}; }
+
+SheetSteps MonthSheetSteps(std::int32_t month, std::int32_t year, std::int32_t firstWeekday) {
+    SheetSteps steps{Rectangle(52, 15, 292, 161), Rectangle(52, 35, 292, 161), FontColor(SheetColor::Blue)};
+    for (int column = 1; column <= 6; ++column) steps.push_back(Text(HeaderX(column), kHeaderY, kHeader[column]));
+    steps.push_back(FontColor(SheetColor::Red));
+    steps.push_back(Text(HeaderX(7), kHeaderY, kHeader[7]));
+    steps.push_back(FontColor(SheetColor::Black));
+
+    const bool switchMonth = year == engine::SwitchYear && month == engine::SwitchMonth;
+    std::int32_t n = switchMonth ? engine::FirstGregorianDay : 1;
+    const std::int32_t last = engine::MonthLength(year, month);
+
+    // Sunday = 1 .. Saturday = 7 becomes Monday = 1 .. Sunday = 7.
+    const int firstColumn = firstWeekday == 1 ? 7 : firstWeekday - 1;
+    for (int column = firstColumn; column <= 7; ++column)
+        steps.push_back(Text(NumberX(column), NumberY(0), std::to_string(n++)));
+    for (int row = 1; row <= 5; ++row) {
+        for (int column = 1; column <= 7; ++column) {
+            if (n > last) return steps;
+            steps.push_back(Text(NumberX(column), NumberY(row), std::to_string(n++)));
+        }
+    }
+    return steps;
+}
+
+std::string MonthSheetTitle(std::int32_t month, std::int32_t year) {
+    return std::string(engine::MonthNames[month]) + "    " + std::to_string(year);
+}
+
+void ReplaySheetSteps(const SheetSteps& steps, QImage& image) {
+    QPainter painter(&image);
+    const QColor menu = platform::MenuColor();
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter.setBrush(menu);
+    painter.setBackground(menu);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setFont(platform::DialogFont());
+    const QFontMetrics metrics = painter.fontMetrics();
+    QColor fontColor = Qt::black;
+    for (const SheetStep& step : steps) {
+        switch (step.kind) {
+        case SheetStep::Kind::Rectangle:
+            // The outline runs on the first and last pixel inside the bounds.
+            painter.setPen(QPen(Qt::black, 1));
+            painter.drawRect(step.left, step.top, step.right - step.left - 1, step.bottom - step.top - 1);
+            break;
+        case SheetStep::Kind::FontColor:
+            fontColor = ToQColor(step.color);
+            break;
+        case SheetStep::Kind::Text: {
+            const QString text = Q(step.text);
+            const QRect box(step.x, step.y, metrics.horizontalAdvance(text), metrics.height());
+            painter.fillRect(box, menu);
+            painter.setPen(fontColor);
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+            break;
+        }
+        }
+    }
+}

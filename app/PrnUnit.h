@@ -1,0 +1,29 @@
+// The sheet window: shows the month sheet drawn on SheetBitmap under its
+// title and prints it on the current printer.
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TCalForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCalForm(QWidget* parent = nullptr);
+
+    QFrame* Bevel1;
+    QLabel* Label1;
+    QPushButton* PrnBtn;
+
+    void PrnBtnClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FormPaint();
+};
+
+extern TCalForm* CalForm;

@@ -1,0 +1,68 @@
+#include "RepUnit.h"
+
+#include "platform/ErrorHandler.h"
+#include "platform/Look.h"
+#include "platform/Random.h"
+#include "platform/TextFile.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TRepBox* RepBox = nullptr;
+
+TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("RepBox"));
+    setWindowTitle(QStringLiteral("Реплика дня"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(platform::DialogFont());
+    setFixedSize(249, 112);
+    move(287, 184);
+
+    BitBtn1 = new QPushButton(platform::PictureIcon(QStringLiteral("book")), QStringLiteral("Следующая"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(8, 80, 233, 25);
+    BitBtn1->setDefault(true);
+    BitBtn1->setAccessibleName(QStringLiteral("Следующая реплика"));
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { BitBtn1Click(); }); });
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(88, 16, 121, 41);
+    ListBox1->setVisible(false);
+
+    RepMemo = new QPlainTextEdit(this);
+    RepMemo->setObjectName(QStringLiteral("RepMemo"));
+    RepMemo->setGeometry(8, 8, 233, 57);
+    RepMemo->setFrameShape(QFrame::NoFrame);
+    RepMemo->setReadOnly(true);
+    RepMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    RepMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RepMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RepMemo->setFocusPolicy(Qt::ClickFocus);
+    RepMemo->setAccessibleName(QStringLiteral("Реплика дня"));
+    QPalette palette = RepMemo->palette();
+    palette.setColor(QPalette::Base, platform::MenuColor());
+    RepMemo->setPalette(palette);
+
+    setTabOrder(BitBtn1, RepMemo);
+    BitBtn1->setFocus();
+    platform::RunGuarded([this] { FormCreate(); });
+}
+
+void TRepBox::ShowRandomLine() {
+    const int i = platform::RandomBelow(ListBox1->count());
+    const QListWidgetItem* item = ListBox1->item(i);
+    if (!item) throw platform::AppError(QStringLiteral("Индекс списка вне границ (%1)").arg(i));
+    RepMemo->setPlainText(item->text());
+}
+
+void TRepBox::FormCreate() {
+    ListBox1->addItems(platform::ReadTextFileLines(QString::fromLatin1(ReplFileName)));
+    ShowRandomLine();
+}
+
+void TRepBox::BitBtn1Click() {
+    RepMemo->clear();
+    ShowRandomLine();
+}

@@ -1,0 +1,30 @@
+// The line of the day: one line of Repl.dat, picked at random at start-up and
+// again on each press of "Следующая".
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+class TRepBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TRepBox(QWidget* parent = nullptr);
+
+    QPushButton* BitBtn1;
+    QListWidget* ListBox1; // the lines of Repl.dat; never shown
+    QPlainTextEdit* RepMemo;
+
+    void FormCreate();
+    void BitBtn1Click();
+
+private:
+    void ShowRandomLine();
+};
+
+extern TRepBox* RepBox;
+
+// The file the lines come from, looked up in the current directory.
+inline constexpr const char* ReplFileName = "Repl.dat";

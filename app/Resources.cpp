@@ -1,0 +1,5 @@
+#include "Resources.h"
+
+#include <QtGlobal>
+
+void RegisterProgramResources() { Q_INIT_RESOURCE(pictures); }

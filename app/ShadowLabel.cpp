@@ -1,0 +1,45 @@
+#include "ShadowLabel.h"
+
+#include "platform/Look.h"
+
+#include <QEvent>
+#include <QPainter>
+
+TShadowLabel::TShadowLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text), color_(Qt::black) {
+    setAccessibleName(text);
+    resize(sizeHint());
+}
+
+void TShadowLabel::setText(const QString& text) {
+    text_ = text;
+    setAccessibleName(text);
+    resize(sizeHint());
+    update();
+}
+
+void TShadowLabel::setTextColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+QSize TShadowLabel::sizeHint() const {
+    const QFontMetrics metrics(font());
+    // One more pixel each way for the shadow.
+    return {metrics.horizontalAdvance(text_) + 1, metrics.height() + 1};
+}
+
+void TShadowLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) resize(sizeHint());
+    QWidget::changeEvent(event);
+}
+
+void TShadowLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), platform::ButtonFaceColor());
+    painter.setFont(font());
+    const QRect box = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(platform::HighlightColor());
+    painter.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, text_);
+    painter.setPen(color_);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text_);
+}

@@ -1,0 +1,25 @@
+// A caption with a light shadow: the text drawn once one pixel to the right
+// and down in the highlight colour, then in place in its own colour, over a
+// box filled with the window colour and sized to the text.
+#pragma once
+
+#include <QWidget>
+
+class TShadowLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TShadowLabel(const QString& text, QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    void setTextColor(const QColor& color);
+    QSize sizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QColor color_;
+};

@@ -1,0 +1,8 @@
+// The engine and the almanac keep their texts in UTF-8; the windows show QString.
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

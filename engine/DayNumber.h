@@ -1,0 +1,36 @@
+// One serial day number for the program's calendar: Julian days up to
+// 31 January 1918, Gregorian days from 14 February 1918 on. Counting days and
+// finding weekdays both reduce to a subtraction of two such numbers.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct CivilDate {
+    std::int32_t year;
+    std::int32_t month; // 1..12
+    std::int32_t day;   // 1..31
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// Days since 1 March of year 0 in the proleptic calendar named; both use the
+// same epoch shifted so that the two agree on the day after the switch.
+std::int32_t JulianDayNumber(std::int32_t year, std::int32_t month, std::int32_t day);
+std::int32_t GregorianDayNumber(std::int32_t year, std::int32_t month, std::int32_t day);
+
+// The day number of a date of the program's calendar (Julian before the
+// switch, Gregorian after it). The date must be valid.
+std::int32_t DayNumber(std::int32_t year, std::int32_t month, std::int32_t day);
+
+// The inverse of DayNumber.
+CivilDate DateFromDayNumber(std::int32_t dayNumber);
+
+// Weekday 1 = Sunday .. 7 = Saturday of a valid date.
+std::int32_t WeekdayOf(std::int32_t year, std::int32_t month, std::int32_t day);
+
+// A date as a modern clock gives it (proleptic Gregorian) in the program's
+// calendar: before 14 February 1918 it becomes the Julian date of that day.
+CivilDate FromProlepticGregorian(std::int32_t year, std::int32_t month, std::int32_t day);
+
+} // namespace engine

@@ -1,0 +1,46 @@
+// The application's general error handler. An error raised inside a handler
+// (a window's creation handler included) ends that handler where it was
+// raised; the user sees it in an error box captioned with the application
+// title, and the program goes on.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <stdexcept>
+#include <utility>
+
+namespace platform {
+
+// An error with a message meant for the user.
+class AppError : public std::runtime_error {
+public:
+    explicit AppError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The box text: the message, with a full stop added when its last character
+// sorts after the full stop (so "...файл Repl.dat" gets one, "(0)" does not).
+QString ErrorBoxText(const QString& message);
+
+// Shows the error box for a message.
+void ShowApplicationError(const QString& message);
+
+// Runs a handler; an error escaping it is shown and goes no further.
+template <typename Handler>
+void RunGuarded(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        ShowApplicationError(QString::fromUtf8(error.what()));
+    }
+}
+
+// The application object: an error that escapes any event handler ends up in
+// the general error handler instead of ending the program.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace platform
