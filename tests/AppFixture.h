@@ -1,0 +1,64 @@
+// A running program for window tests: the six windows created by the real
+// start-up, the clock fixed, the generator's seed fixed and every message box
+// recorded instead of shown. Modal windows are answered by scripted steps.
+#pragma once
+
+#include "Program.h"
+#include "platform/MessageBox.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct RecordedBox {
+    QString text;
+    QString caption;
+    platform::BoxIcon icon;
+};
+
+// Answers modal windows: each time one is shown, the next step runs on it
+// (from the event loop, once the window is up). A modal window with no step
+// left is closed, and counted as unexpected.
+class ModalScript : public QObject {
+    Q_OBJECT
+public:
+    using Step = std::function<void(QWidget* window)>;
+    ModalScript();
+    ~ModalScript() override;
+    void add(Step step) { steps_.push_back(std::move(step)); }
+    int pending() const { return static_cast<int>(steps_.size()); }
+    int unexpected() const { return unexpected_; }
+    QStringList shown; // object names of the modal windows, in order
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::deque<Step> steps_;
+    int unexpected_ = 0;
+};
+
+class AppFixture {
+public:
+    explicit AppFixture(QDate today, std::optional<std::uint32_t> seed = 7u);
+    ~AppFixture();
+    QVector<RecordedBox> boxes;
+    ModalScript script;
+
+private:
+    std::unique_ptr<ProgramWindows> windows_;
+};
+
+// Steps for the date dialog.
+ModalScript::Step EnterDate(const QString& day, int monthIndex, const QString& year);
+ModalScript::Step PressCancel();
+ModalScript::Step PressEscape();
+
+// Makes sure the application object and the program's resources exist.
+void PrepareTestApplication();

@@ -1,0 +1,353 @@
+// The calendar engine: leap years, the 1918 switch, the day count and the
+// weekday, over the whole range of years against an independent formula.
+#include "engine/CalendarRules.h"
+#include "engine/DateState.h"
+#include "engine/DayNumber.h"
+
+#include <QTest>
+
+#include <random>
+
+using namespace engine;
+
+namespace {
+
+// Julian day numbers from the classic textbook formulas, independent of the
+// engine's own day count: Julian calendar up to 31 January 1918, Gregorian
+// from 14 February 1918.
+std::int64_t ReferenceJdn(std::int64_t y, std::int64_t m, std::int64_t d) {
+    const std::int64_t a = (14 - m) / 12;
+    const std::int64_t yy = y + 4800 - a;
+    const std::int64_t mm = m + 12 * a - 3;
+    const std::int64_t common = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4;
+    if (IsJulianDate(static_cast<std::int32_t>(y), static_cast<std::int32_t>(m))) return common - 32083;
+    return common - yy / 100 + yy / 400 - 32045;
+}
+
+// Weekday 1 = Sunday .. 7 = Saturday of a Julian day number.
+int ReferenceWeekday(std::int64_t jdn) { return static_cast<int>((jdn + 1) % 7) + 1; }
+
+// The day count as the year-by-year walk: a correction of 13 days when the
+// earlier date is Julian, whole years between, then the days of the two end
+// years. Only for a later date on or after 14 February 1918.
+std::int32_t YearLoopCount(std::int32_t ly, std::int32_t lm, std::int32_t ld, std::int32_t ey, std::int32_t em,
+                           std::int32_t ed) {
+    std::int32_t n = IsJulianDate(ey, em) ? -JulianLagDays : 0;
+    for (std::int32_t y = ey + 1; y <= ly - 1; ++y) n += IsLeapYear(y) ? 366 : 365;
+    if (ey == ly) {
+        for (std::int32_t m = em + 1; m <= lm - 1; ++m) n += MonthLength(ey, m);
+        n += em == lm ? ld - ed : MonthLength(ey, em) - ed + ld;
+    } else {
+        for (std::int32_t m = em + 1; m <= 12; ++m) n += MonthLength(ey, m);
+        n += MonthLength(ey, em) - ed;
+        for (std::int32_t m = 1; m <= lm - 1; ++m) n += MonthLength(ly, m);
+        n += ld;
+    }
+    return n;
+}
+
+struct Date {
+    std::int32_t y, m, d;
+};
+
+Date RandomDate(std::mt19937& rng, std::int32_t fromYear) {
+    for (;;) {
+        const auto y = std::uniform_int_distribution<std::int32_t>(fromYear, MaxYear)(rng);
+        const auto m = std::uniform_int_distribution<std::int32_t>(1, 12)(rng);
+        const auto d = std::uniform_int_distribution<std::int32_t>(1, 31)(rng);
+        if (IsValidDate(y, m, d)) return {y, m, d};
+    }
+}
+
+bool Before(const Date& a, const Date& b) {
+    return std::tie(a.y, a.m, a.d) < std::tie(b.y, b.m, b.d);
+}
+
+void SetToday(std::int32_t y, int m, int d, int weekday) {
+    DateState = {};
+    DateState.TodayYear = y;
+    DateState.TodayMonth = static_cast<std::uint16_t>(m);
+    DateState.TodayDay = static_cast<std::uint16_t>(d);
+    DateState.TodayWeekday = static_cast<std::uint16_t>(weekday);
+}
+
+void RunChain(std::int32_t y, std::int32_t m, std::int32_t d) {
+    DateState.EntryYear = y;
+    DateState.EntryMonth = m;
+    DateState.EntryDay = d;
+    OrderDates();
+    CountDays(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay, DateState.EntryYear,
+              DateState.EntryMonth, DateState.EntryDay);
+    FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
+}
+
+} // namespace
+
+class TestEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void leapYears_data();
+    void leapYears();
+    void monthTables();
+    void switchPredicates();
+    void names();
+    void countDays_data();
+    void countDays();
+    void chain_data();
+    void chain();
+    void orderKeepsTodayWeekday();
+    void everyDayOfTheRange();
+    void randomPairsAgainstJulianDayNumbers();
+    void randomPairsAgainstYearLoop();
+    void anchoredWeekdays_data();
+    void anchoredWeekdays();
+    void clockDatesBeforeTheSwitch();
+};
+
+void TestEngine::leapYears_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("leap");
+    for (int y : {0, 4, 1600, 1700, 1800, 1900, 1916, 1996, 2000, 2024, 2400})
+        QTest::addRow("%d is leap", y) << y << true;
+    for (int y : {1, 1917, 1918, 1995, 1997, 2001, 2023, 2100, 2200, 2300, 2500, 99999})
+        QTest::addRow("%d is common", y) << y << false;
+}
+
+void TestEngine::leapYears() {
+    QFETCH(int, year);
+    QFETCH(bool, leap);
+    QCOMPARE(IsLeapYear(year), leap);
+}
+
+void TestEngine::monthTables() {
+    int common = 0;
+    int leap = 0;
+    for (int m = 1; m <= 12; ++m) {
+        common += MonthDays[m];
+        leap += LeapMonthDays[m];
+        if (m != 2) QCOMPARE(MonthDays[m], LeapMonthDays[m]);
+    }
+    QCOMPARE(common, 365);
+    QCOMPARE(leap, 366);
+    QCOMPARE(MonthLength(2100, 2), 28);
+    QCOMPARE(MonthLength(1900, 2), 29);
+}
+
+void TestEngine::switchPredicates() {
+    QVERIFY(IsJulianDate(1918, 1));
+    QVERIFY(!IsJulianDate(1918, 2));
+    QVERIFY(IsJulianDate(1917, 12));
+    QVERIFY(IsJulianDate(0, 1));
+    QVERIFY(IsInSwitchGap(1918, 2, 1));
+    QVERIFY(IsInSwitchGap(1918, 2, 13));
+    QVERIFY(IsInSwitchGap(1918, 2, 0));
+    QVERIFY(!IsInSwitchGap(1918, 2, 14));
+    QVERIFY(!IsInSwitchGap(1918, 1, 31));
+    QVERIFY(!IsInSwitchGap(1919, 2, 13));
+}
+
+void TestEngine::names() {
+    // A day, a genitive month and a year written against each other.
+    QCOMPARE(std::to_string(1) + std::string(MonthNamesGenitive[1]) + "2025", std::string("1 января 2025"));
+    QCOMPARE(std::string(" года,") + std::string(WeekdayNames[4]), std::string(" года, среда."));
+    QCOMPARE(std::string(MonthNames[9]), std::string("Сентябрь"));
+}
+
+void TestEngine::countDays_data() {
+    QTest::addColumn<int>("ey");
+    QTest::addColumn<int>("em");
+    QTest::addColumn<int>("ed");
+    QTest::addColumn<int>("ly");
+    QTest::addColumn<int>("lm");
+    QTest::addColumn<int>("ld");
+    QTest::addColumn<int>("count");
+    QTest::newRow("1 Jan 1918 to the first Gregorian day") << 1918 << 1 << 1 << 1918 << 2 << 14 << 31;
+    QTest::newRow("the last Julian day is followed by the first Gregorian") << 1918 << 1 << 31 << 1918 << 2 << 14 << 1;
+    QTest::newRow("31 Dec 1917 across the switch") << 1917 << 12 << 31 << 1918 << 2 << 14 << 32;
+    QTest::newRow("after the switch, no correction") << 1918 << 2 << 14 << 1918 << 3 << 1 << 15;
+    QTest::newRow("same month") << 2024 << 5 << 5 << 2024 << 5 << 20 << 15;
+    QTest::newRow("new year") << 1999 << 12 << 31 << 2000 << 1 << 1 << 1;
+    QTest::newRow("2000 is leap") << 2000 << 2 << 28 << 2000 << 3 << 1 << 2;
+    QTest::newRow("one year from 1 March 2000") << 2000 << 3 << 1 << 2001 << 3 << 1 << 365;
+    QTest::newRow("2100 is a common Gregorian year") << 2100 << 2 << 28 << 2100 << 3 << 1 << 1;
+    QTest::newRow("29 Feb 1900 exists (Julian)") << 1900 << 2 << 28 << 1918 << 2 << 14 << 6548;
+    QTest::newRow("two days fewer from 1 March 1900") << 1900 << 3 << 1 << 1918 << 2 << 14 << 6546;
+    QTest::newRow("year 0 is leap") << 0 << 1 << 1 << 2000 << 1 << 1 << 730487;
+    QTest::newRow("the same day") << 2024 << 6 << 1 << 2024 << 6 << 1 << 0;
+    QTest::newRow("the later year at full width") << 2024 << 1 << 1 << 99999 << 12 << 31 << 35784998;
+}
+
+void TestEngine::countDays() {
+    QFETCH(int, ey);
+    QFETCH(int, em);
+    QFETCH(int, ed);
+    QFETCH(int, ly);
+    QFETCH(int, lm);
+    QFETCH(int, ld);
+    QFETCH(int, count);
+    DateState = {};
+    CountDays(ly, lm, ld, ey, em, ed);
+    QCOMPARE(DateState.DayCount, count);
+    QCOMPARE(YearLoopCount(ly, lm, ld, ey, em, ed), count);
+}
+
+void TestEngine::chain_data() {
+    QTest::addColumn<int>("ty");
+    QTest::addColumn<int>("tm");
+    QTest::addColumn<int>("td");
+    QTest::addColumn<int>("tw");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<int>("later");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("weekday");
+    // Today Saturday 1 January 2000.
+    QTest::newRow("1 Mar 2000, Wednesday") << 2000 << 1 << 1 << 7 << 2000 << 3 << 1 << 1 << 60 << 4;
+    QTest::newRow("a week later, Saturday") << 2000 << 1 << 1 << 7 << 2000 << 1 << 8 << 1 << 7 << 7;
+    QTest::newRow("today itself") << 2000 << 1 << 1 << 7 << 2000 << 1 << 1 << 0 << 0 << 7;
+    QTest::newRow("yesterday, Friday") << 2000 << 1 << 1 << 7 << 1999 << 12 << 31 << 0 << 1 << 6;
+    QTest::newRow("a week before") << 2000 << 1 << 1 << 7 << 1999 << 12 << 25 << 0 << 7 << 7;
+    QTest::newRow("first Gregorian day, Thursday") << 2000 << 1 << 1 << 7 << 1918 << 2 << 14 << 0 << 29906 << 5;
+    QTest::newRow("last Julian day, Wednesday") << 2000 << 1 << 1 << 7 << 1918 << 1 << 31 << 0 << 29907 << 4;
+    QTest::newRow("1 Jan 0, Thursday") << 2000 << 1 << 1 << 7 << 0 << 1 << 1 << 0 << 730487 << 5;
+    QTest::newRow("31 Dec 99999, Friday") << 2000 << 1 << 1 << 7 << 99999 << 12 << 31 << 1 << 35793764 << 6;
+    QTest::newRow("1 Mar 2100, Monday") << 2000 << 1 << 1 << 7 << 2100 << 3 << 1 << 1 << 36584 << 2;
+    QTest::newRow("the day after a Saturday is a Sunday") << 2000 << 1 << 1 << 7 << 2000 << 1 << 2 << 1 << 1 << 1;
+    // Today Monday 15 January 2024: wrap-around both ways.
+    QTest::newRow("backward wrap, Friday") << 2024 << 1 << 15 << 2 << 2024 << 1 << 12 << 0 << 3 << 6;
+    QTest::newRow("forward, Saturday") << 2024 << 1 << 15 << 2 << 2024 << 1 << 20 << 1 << 5 << 7;
+}
+
+void TestEngine::chain() {
+    QFETCH(int, ty);
+    QFETCH(int, tm);
+    QFETCH(int, td);
+    QFETCH(int, tw);
+    QFETCH(int, y);
+    QFETCH(int, m);
+    QFETCH(int, d);
+    QFETCH(int, later);
+    QFETCH(int, count);
+    QFETCH(int, weekday);
+    SetToday(ty, tm, td, tw);
+    RunChain(y, m, d);
+    QCOMPARE(int(DateState.EntryIsLater), later);
+    QCOMPARE(DateState.DayCount, count);
+    QCOMPARE(int(DateState.ResultWeekday), weekday);
+    QCOMPARE(int(DateState.ResultWeekday), WeekdayOf(y, m, d));
+}
+
+void TestEngine::orderKeepsTodayWeekday() {
+    SetToday(2000, 1, 1, 7);
+    RunChain(2000, 1, 2);
+    // After the exchange the today fields hold the entered date and the entry
+    // fields today's; the weekday is still today's.
+    QCOMPARE(DateState.TodayYear, 2000);
+    QCOMPARE(int(DateState.TodayMonth), 1);
+    QCOMPARE(int(DateState.TodayDay), 2);
+    QCOMPARE(DateState.EntryDay, 1);
+    QCOMPARE(int(DateState.TodayWeekday), 7);
+}
+
+void TestEngine::everyDayOfTheRange() {
+    // Walks every day from 1 January 0 to 31 December 99999: the day number
+    // goes up by one, the date round-trips, the weekday goes up by one, and
+    // the next date is the one the month tables say.
+    Date date{0, 1, 1};
+    std::int32_t number = DayNumber(0, 1, 1);
+    int weekday = WeekdayOf(0, 1, 1);
+    QCOMPARE(weekday, 5); // 1 January 0 was a Thursday
+    std::int64_t days = 0;
+    while (!(date.y == MaxYear && date.m == 12 && date.d == 31)) {
+        Date next = date;
+        if (++next.d > MonthLength(next.y, next.m)) {
+            next.d = 1;
+            if (++next.m > 12) {
+                next.m = 1;
+                ++next.y;
+            }
+        }
+        if (IsInSwitchGap(next.y, next.m, next.d)) next.d = FirstGregorianDay;
+        const std::int32_t nextNumber = DayNumber(next.y, next.m, next.d);
+        if (nextNumber != number + 1) QFAIL(qPrintable(QStringLiteral("day number jumps at %1-%2-%3").arg(next.y).arg(next.m).arg(next.d)));
+        const CivilDate back = DateFromDayNumber(nextNumber);
+        if (back != CivilDate{next.y, next.m, next.d})
+            QFAIL(qPrintable(QStringLiteral("no round trip at %1-%2-%3").arg(next.y).arg(next.m).arg(next.d)));
+        const int nextWeekday = WeekdayOf(next.y, next.m, next.d);
+        if (nextWeekday != weekday % 7 + 1) QFAIL("weekday does not advance by one");
+        date = next;
+        number = nextNumber;
+        weekday = nextWeekday;
+        ++days;
+    }
+    QCOMPARE(weekday, 6); // 31 December 99999 is a Friday
+    QCOMPARE(days, std::int64_t(ReferenceJdn(MaxYear, 12, 31) - ReferenceJdn(0, 1, 1)));
+}
+
+void TestEngine::randomPairsAgainstJulianDayNumbers() {
+    std::mt19937 rng(20261215);
+    for (int i = 0; i < 20000; ++i) {
+        Date a = RandomDate(rng, MinYear);
+        Date b = RandomDate(rng, MinYear);
+        if (Before(b, a)) std::swap(a, b);
+        DateState = {};
+        CountDays(b.y, b.m, b.d, a.y, a.m, a.d);
+        const std::int64_t expected = ReferenceJdn(b.y, b.m, b.d) - ReferenceJdn(a.y, a.m, a.d);
+        if (DateState.DayCount != expected)
+            QFAIL(qPrintable(QStringLiteral("%1-%2-%3 .. %4-%5-%6: %7, expected %8")
+                                 .arg(a.y).arg(a.m).arg(a.d).arg(b.y).arg(b.m).arg(b.d)
+                                 .arg(DateState.DayCount).arg(expected)));
+        QCOMPARE(WeekdayOf(a.y, a.m, a.d), ReferenceWeekday(ReferenceJdn(a.y, a.m, a.d)));
+    }
+}
+
+void TestEngine::randomPairsAgainstYearLoop() {
+    // Where the later date is on or after the switch, as it always is for a
+    // query, the count equals the year-by-year walk.
+    std::mt19937 rng(1918);
+    for (int i = 0; i < 5000; ++i) {
+        const Date later = RandomDate(rng, SwitchYear + 1);
+        const Date earlier = RandomDate(rng, MinYear);
+        if (Before(later, earlier)) continue;
+        DateState = {};
+        CountDays(later.y, later.m, later.d, earlier.y, earlier.m, earlier.d);
+        QCOMPARE(DateState.DayCount, YearLoopCount(later.y, later.m, later.d, earlier.y, earlier.m, earlier.d));
+    }
+}
+
+void TestEngine::anchoredWeekdays_data() {
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<int>("weekday");
+    QTest::newRow("first Gregorian day 14 Feb 1918, Thursday") << 1918 << 2 << 14 << 5;
+    QTest::newRow("October revolution, 25 Oct 1917 old style, Wednesday") << 1917 << 10 << 25 << 4;
+    QTest::newRow("Borodino, 26 Aug 1812 old style, Monday") << 1812 << 8 << 26 << 2;
+    QTest::newRow("Gagarin's flight 12 Apr 1961, Wednesday") << 1961 << 4 << 12 << 4;
+    QTest::newRow("1 Mar 2100, Monday") << 2100 << 3 << 1 << 2;
+    QTest::newRow("14 Dec 2024, Saturday") << 2024 << 12 << 14 << 7;
+}
+
+void TestEngine::anchoredWeekdays() {
+    QFETCH(int, y);
+    QFETCH(int, m);
+    QFETCH(int, d);
+    QFETCH(int, weekday);
+    QCOMPARE(WeekdayOf(y, m, d), weekday);
+    SetToday(2024, 12, 14, 7);
+    RunChain(y, m, d);
+    QCOMPARE(int(DateState.ResultWeekday), weekday);
+}
+
+void TestEngine::clockDatesBeforeTheSwitch() {
+    // A clock gives proleptic Gregorian dates; before the switch the program
+    // names the same day by its Julian date.
+    QCOMPARE(FromProlepticGregorian(1918, 2, 13), (CivilDate{1918, 1, 31}));
+    QCOMPARE(FromProlepticGregorian(1918, 2, 14), (CivilDate{1918, 2, 14}));
+    QCOMPARE(FromProlepticGregorian(1917, 11, 7), (CivilDate{1917, 10, 25}));
+    QCOMPARE(FromProlepticGregorian(2026, 12, 15), (CivilDate{2026, 12, 15}));
+}
+
+QTEST_APPLESS_MAIN(TestEngine)
+#include "tst_engine.moc"

@@ -1,0 +1,335 @@
+// Start-up and the main window: the date line, the greetings, the menu, the
+// toolbar, every command reaching its handler, and the ways out.
+#include "AppFixture.h"
+
+#include "AboutUnit.h"
+#include "HelpUnit.h"
+#include "MainUnit.h"
+#include "RepUnit.h"
+#include "engine/DateState.h"
+#include "platform/ErrorHandler.h"
+
+#include <QTimer>
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+using platform::BoxIcon;
+
+// Catches the addresses handed to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() {
+        for (const char* scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~UrlCatcher() override {
+        for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QStringList urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url.toString()); }
+};
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareTestApplication(); }
+    void dateLine_data();
+    void dateLine();
+    void greetings_data();
+    void greetings();
+    void startupState();
+    void mainWindowLayout();
+    void menuCaptionsAndShortcuts_data();
+    void menuCaptionsAndShortcuts();
+    void toolbarHints_data();
+    void toolbarHints();
+    void commandsReachTheirHandlers();
+    void exitPaths_data();
+    void exitPaths();
+    void helpTwiceLeavesOneWindow();
+};
+
+void TestStartup::dateLine_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("Saturday 14 December 2024") << QDate(2024, 12, 14) << "Сегодня 14 декабря 2024 года, суббота.";
+    QTest::newRow("Wednesday 1 January 2025, no leading zero") << QDate(2025, 1, 1) << "Сегодня 1 января 2025 года, среда.";
+    QTest::newRow("a Sunday") << QDate(2024, 12, 15) << "Сегодня 15 декабря 2024 года, воскресенье.";
+    QTest::newRow("a Monday") << QDate(2024, 12, 16) << "Сегодня 16 декабря 2024 года, понедельник.";
+    // Before the switch the clock's day is named by its Julian date.
+    QTest::newRow("a clock before 1918") << QDate(1917, 11, 7) << "Сегодня 25 октября 1917 года, среда.";
+}
+
+void TestStartup::dateLine() {
+    QFETCH(QDate, today);
+    QFETCH(QString, line);
+    AppFixture app(today);
+    QCOMPARE(MainForm->DateLabel->text(), line);
+}
+
+void TestStartup::greetings_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("text"); // empty: no box
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("icon");
+    const int warning = int(BoxIcon::Warning);
+    const QString holidays = QStringLiteral(" Праздники");
+    auto row = [&](const char* name, QDate date, const QString& text, const QString& caption = QString(),
+                   int icon = 0) { QTest::newRow(name) << date << text << caption << icon; };
+    const QString newYear = QStringLiteral("С Новым Годом!!!");
+    row("30 December: none", {2024, 12, 30}, {});
+    row("31 December", {2024, 12, 31}, newYear, holidays, warning);
+    row("1 January", {2025, 1, 1}, newYear, holidays, warning);
+    row("2 January", {2025, 1, 2}, newYear, holidays, warning);
+    row("3 January: none", {2025, 1, 3}, {});
+    row("6 January: none", {2025, 1, 6}, {});
+    row("7 January", {2025, 1, 7}, QStringLiteral("Счастливого Рождества!"), holidays, warning);
+    row("8 January: none", {2025, 1, 8}, {});
+    row("7 March: none", {2025, 3, 7}, {});
+    row("8 March", {2025, 3, 8}, QStringLiteral("С Восьмым Марта!"), holidays, warning);
+    row("9 March: none", {2025, 3, 9}, {});
+    row("1 May", {2025, 5, 1}, QStringLiteral("Да здравствует 1 Мая!"), holidays, warning);
+    row("2 May", {2025, 5, 2}, QStringLiteral("Да здравствует 1 Мая!"), holidays, warning);
+    row("3 May: none", {2025, 5, 3}, {});
+    row("8 May: none", {2025, 5, 8}, {});
+    row("9 May", {2025, 5, 9}, QStringLiteral("С Днём Победы Вас!"), holidays, warning);
+    row("10 May: none", {2025, 5, 10}, {});
+    row("27 June: none", {2025, 6, 27}, {});
+    row("28 June", {2025, 6, 28}, QStringLiteral("Сегодня День Конституции Украины!"), holidays, warning);
+    row("29 July: none", {2025, 7, 29}, {});
+    row("30 July", {2025, 7, 30}, QStringLiteral("С Днем Рождения Автора!"), holidays, warning);
+    row("31 July: none", {2025, 7, 31}, {});
+    row("24 August", {2025, 8, 24}, QStringLiteral("Сегодня День Независимости Украины!"), holidays, warning);
+    row("25 August: none", {2025, 8, 25}, {});
+    row("Friday 13 December 2024", {2024, 12, 13}, QStringLiteral("Пятница 13-е. Не самый хороший день."),
+        QStringLiteral(" Праздники ???"), int(BoxIcon::Error));
+    row("Friday 13 June 2025", {2025, 6, 13}, QStringLiteral("Пятница 13-е. Не самый хороший день."),
+        QStringLiteral(" Праздники ???"), int(BoxIcon::Error));
+    row("Thursday 13 March 2025: none", {2025, 3, 13}, {});
+    row("Friday 14 March 2025: none", {2025, 3, 14}, {});
+    row("an ordinary day: none", {2024, 12, 14}, {});
+}
+
+void TestStartup::greetings() {
+    QFETCH(QDate, today);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(int, icon);
+    AppFixture app(today);
+    // Repl.dat is not in the test's folder: its own error box may follow the greeting.
+    const auto greetings = std::count_if(app.boxes.begin(), app.boxes.end(),
+                                         [](const RecordedBox& b) { return b.caption.startsWith(" Праздники"); });
+    if (text.isEmpty()) {
+        QCOMPARE(greetings, 0);
+        return;
+    }
+    QCOMPARE(greetings, 1);
+    QCOMPARE(app.boxes.first().text, text);
+    QCOMPARE(app.boxes.first().caption, caption);
+    QCOMPARE(int(app.boxes.first().icon), icon);
+}
+
+void TestStartup::startupState() {
+    AppFixture app(QDate(2024, 12, 14));
+    const auto& s = engine::DateState;
+    QCOMPARE(s.TodayYear, 2024);
+    QCOMPARE(int(s.TodayMonth), 12);
+    QCOMPARE(int(s.TodayDay), 14);
+    QCOMPARE(int(s.TodayWeekday), 7);
+    QCOMPARE(s.DefaultYear, 2024);
+    QCOMPARE(s.DefaultMonth, 12);
+    QVERIFY(SheetBitmap);
+    QCOMPARE(SheetBitmap->size(), QSize(350, 220));
+    QCOMPARE(SheetBitmap->pixelColor(175, 110), MainForm->palette().color(QPalette::Window));
+    QCOMPARE(MainForm->windowTitle(), QStringLiteral("\"Тарвель\" календарь"));
+}
+
+void TestStartup::mainWindowLayout() {
+    AppFixture app(QDate(2024, 12, 14));
+    QCOMPARE(MainForm->centralWidget()->size(), QSize(417, 160));
+    QCOMPARE(MainForm->minimumSize(), MainForm->maximumSize()); // not resizable
+    QVERIFY(!(MainForm->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(MainForm->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(MainForm->ToolBar1->geometry(), QRect(0, 0, 417, 33));
+    QCOMPARE(MainForm->Bevel1->geometry(), QRect(0, 33, 417, 127));
+    QCOMPARE(MainForm->Bevel2->geometry(), QRect(8, 40, 401, 113));
+    QCOMPARE(MainForm->Label1->geometry(), QRect(48, 64, 321, 23));
+    QCOMPARE(MainForm->Label1->text(), QStringLiteral("Добро пожаловать в Календарь!"));
+    QCOMPARE(MainForm->Label1->toolTip(), QStringLiteral("Привет!"));
+    QVERIFY(MainForm->Label1->font().italic());
+    QCOMPARE(MainForm->Label1->font().pixelSize(), 21);
+    QCOMPARE(MainForm->DateLabel->geometry(), QRect(16, 112, 385, 17));
+    QCOMPARE(MainForm->DateLabel->toolTip(), QStringLiteral("Текущая дата"));
+    QVERIFY(MainForm->DateLabel->font().bold());
+    for (QToolButton* button : MainForm->ToolBar1->findChildren<QToolButton*>()) {
+        QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
+        QVERIFY(button->autoRaise());
+    }
+}
+
+void TestStartup::menuCaptionsAndShortcuts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("Week1") << "Week1" << "&Дни недели..." << QKeySequence();
+    QTest::newRow("Days1") << "Days1" << "Д&ни..." << QKeySequence();
+    QTest::newRow("Cal1") << "Cal1" << "&Календарик..." << QKeySequence();
+    QTest::newRow("Today1") << "Today1" << "&О сегодняшнем дне" << QKeySequence();
+    QTest::newRow("Repl1") << "Repl1" << "&Реплика дня" << QKeySequence();
+    QTest::newRow("Exit1") << "Exit1" << "&Выход" << QKeySequence(Qt::Key_F10);
+    QTest::newRow("Contents1") << "Contents1" << "&Содержание" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("About1") << "About1" << "&О программе..." << QKeySequence(Qt::CTRL | Qt::Key_F1);
+    QTest::newRow("Home1") << "Home1" << "&Домашняя страница" << QKeySequence(Qt::SHIFT | Qt::Key_F1);
+    QTest::newRow("N3") << "N3" << "О&ткрытка!" << QKeySequence(Qt::CTRL | Qt::Key_C);
+}
+
+void TestStartup::menuCaptionsAndShortcuts() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    AppFixture app(QDate(2024, 12, 14));
+    auto* action = MainForm->findChild<QAction*>(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), shortcut);
+    QVERIFY(!action->icon().isNull());
+    QCOMPARE(MainForm->File1->title(), QStringLiteral("&Выбор"));
+    QCOMPARE(MainForm->Help1->title(), QStringLiteral("&Помощь"));
+}
+
+void TestStartup::toolbarHints_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << 8 << 25 << "Дни недели...";
+    QTest::newRow("SpeedButton2") << "SpeedButton2" << 33 << 25 << "Дни...";
+    QTest::newRow("CalButton") << "CalButton" << 58 << 25 << "Календарик...";
+    QTest::newRow("ExitButton") << "ExitButton" << 91 << 25 << "Выход";
+    QTest::newRow("SpeedButton3") << "SpeedButton3" << 337 << 23 << "Послать открытку!";
+    QTest::newRow("HelpButton") << "HelpButton" << 360 << 25 << "Помощь";
+    QTest::newRow("AboutButton") << "AboutButton" << 385 << 25 << "О программе...";
+}
+
+void TestStartup::toolbarHints() {
+    QFETCH(QString, name);
+    QFETCH(int, left);
+    QFETCH(int, width);
+    QFETCH(QString, hint);
+    AppFixture app(QDate(2024, 12, 14));
+    auto* button = MainForm->findChild<QToolButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(button->geometry(), QRect(left, 2, width, 22));
+    QCOMPARE(button->toolTip(), hint);
+}
+
+void TestStartup::commandsReachTheirHandlers() {
+    AppFixture app(QDate(2024, 12, 14));
+    UrlCatcher urls;
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+
+    // Each date command opens the date dialog; cancelling ends it quietly.
+    for (QObject* trigger : {static_cast<QObject*>(MainForm->Week1), static_cast<QObject*>(MainForm->SpeedButton1),
+                             static_cast<QObject*>(MainForm->Days1), static_cast<QObject*>(MainForm->SpeedButton2),
+                             static_cast<QObject*>(MainForm->Cal1), static_cast<QObject*>(MainForm->CalButton)}) {
+        app.script.add(PressCancel());
+        if (auto* action = qobject_cast<QAction*>(trigger)) action->trigger();
+        else QTest::mouseClick(qobject_cast<QToolButton*>(trigger), Qt::LeftButton);
+        QCOMPARE(app.script.shown.takeLast(), QStringLiteral("CalBox"));
+        QCOMPARE(app.script.pending(), 0);
+    }
+    // The modal information windows.
+    app.script.add([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    MainForm->Repl1->trigger();
+    QCOMPARE(app.script.shown.takeLast(), QStringLiteral("RepBox"));
+    app.script.add([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    QTest::mouseClick(MainForm->AboutButton, Qt::LeftButton);
+    QCOMPARE(app.script.shown.takeLast(), QStringLiteral("AboutBox"));
+    app.script.add([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    MainForm->About1->trigger();
+    QCOMPARE(app.script.shown.takeLast(), QStringLiteral("AboutBox"));
+
+    // The almanac answers in a box.
+    app.boxes.clear();
+    MainForm->Today1->trigger();
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes.first().caption, QStringLiteral(" Сегодня"));
+
+    // Help is modeless: the button shows it and the main window stays usable.
+    QTest::mouseClick(MainForm->HelpButton, Qt::LeftButton);
+    QVERIFY(HelpBox->isVisible());
+    HelpBox->hide();
+    MainForm->Contents1->trigger();
+    QVERIFY(HelpBox->isVisible());
+    HelpBox->hide();
+
+    // Addresses go to the desktop.
+    MainForm->Home1->trigger();
+    MainForm->N3->trigger();
+    QTest::mouseClick(MainForm->SpeedButton3, Qt::LeftButton);
+    QCOMPARE(urls.urls, (QStringList{"https://www.example.org", "https://www.example.org/card.htm",
+                                     "https://www.example.org/card.htm"}));
+    QCOMPARE(app.script.unexpected(), 0);
+}
+
+void TestStartup::exitPaths_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu item") << "menu";
+    QTest::newRow("F10") << "F10";
+    QTest::newRow("toolbar button") << "toolbar";
+    QTest::newRow("title bar close") << "close";
+}
+
+void TestStartup::exitPaths() {
+    QFETCH(QString, how);
+    AppFixture app(QDate(2024, 12, 14));
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit);
+    bool loopEnded = false;
+    QTimer::singleShot(0, [&] {
+        if (how == "menu") MainForm->Exit1->trigger();
+        else if (how == "F10") QTest::keyClick(MainForm, Qt::Key_F10);
+        else if (how == "toolbar") QTest::mouseClick(MainForm->ExitButton, Qt::LeftButton);
+        else MainForm->close();
+    });
+    QTimer::singleShot(5000, [&] { if (!loopEnded) qApp->exit(99); });
+    const int code = QApplication::exec();
+    loopEnded = true;
+    QCOMPARE(code, 0); // the loop was ended by the main window, not by the time-out
+    QVERIFY(!MainForm->isVisible());
+    QVERIFY(!SheetBitmap);
+}
+
+void TestStartup::helpTwiceLeavesOneWindow() {
+    AppFixture app(QDate(2024, 12, 14));
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QTest::keyClick(MainForm, Qt::Key_F1);
+    QVERIFY(HelpBox->isVisible());
+    MainForm->activateWindow();
+    QTest::keyClick(MainForm, Qt::Key_F1);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto helps = std::count_if(windows.begin(), windows.end(),
+                                     [](QWidget* w) { return w->isVisible() && qobject_cast<THelpBox*>(w); });
+    QCOMPARE(helps, 1);
+}
+
+int main(int argc, char** argv) {
+    platform::TApplication app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
