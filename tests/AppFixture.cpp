@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -50,7 +52,13 @@ AppFixture::AppFixture(QDate today, std::optional<std::uint32_t> seed) {
     });
     engine::DateState = {};
     EntryStatus = 0;
+    QFile repl(folder_.filePath(QStringLiteral("Repl.dat")));
+    if (repl.open(QIODevice::WriteOnly)) repl.write("\xd1\xf2\xf0\xee\xea\xe0 \xe4\xed\xff\r\n"); // "Строка дня"
+    repl.close();
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder_.path());
     windows_ = std::make_unique<ProgramWindows>();
+    QDir::setCurrent(previous);
 }
 
 AppFixture::~AppFixture() {
@@ -64,9 +72,17 @@ namespace {
 void Retype(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
+    TypeText(edit, text);
 }
 } // namespace
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        const bool ascii = c.unicode() >= 32 && c.unicode() < 127;
+        QTest::sendKeyEvent(QTest::Click, widget, ascii ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+                            QString(c), Qt::NoModifier);
+    }
+}
 
 ModalScript::Step EnterDate(const QString& day, int monthIndex, const QString& year) {
     return [=](QWidget*) {

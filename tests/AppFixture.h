@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVector>
 #include <QWidget>
 
@@ -52,6 +53,7 @@ public:
     ModalScript script;
 
 private:
+    QTemporaryDir folder_; // the current folder at start-up, with a one-line Repl.dat
     std::unique_ptr<ProgramWindows> windows_;
 };
 
@@ -59,6 +61,9 @@ private:
 ModalScript::Step EnterDate(const QString& day, int monthIndex, const QString& year);
 ModalScript::Step PressCancel();
 ModalScript::Step PressEscape();
+
+// Types any text, Cyrillic included, key by key into a widget.
+void TypeText(QWidget* widget, const QString& text);
 
 // Makes sure the application object and the program's resources exist.
 void PrepareTestApplication();

@@ -1,0 +1,336 @@
+// The date entry dialog and the weekday and day-count queries, driven through
+// the real dialog: typed fields, the month list, the real buttons.
+#include "AppFixture.h"
+
+#include "CalUnit.h"
+#include "MainUnit.h"
+#include "engine/DateState.h"
+#include "platform/ErrorHandler.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using engine::DateState;
+using platform::BoxIcon;
+
+namespace {
+
+const QString kGap = QStringLiteral(
+    " В связи с переходом на григорианский календарь,\rдни с 1 по 13 февраля 1918 года не употребляются.\r"
+    "Введите новую дату.");
+
+// The today fields describe the fixed clock date again.
+bool TodayIsBack(int y, int m, int d, int w) {
+    return DateState.TodayYear == y && DateState.TodayMonth == m && DateState.TodayDay == d &&
+           DateState.TodayWeekday == w;
+}
+
+} // namespace
+
+class TestQueries : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareTestApplication(); }
+    void parseFieldInteger_data();
+    void parseFieldInteger();
+    void dialogOutcomes_data();
+    void dialogOutcomes();
+    void dialogLayout();
+    void dialogKeepsItsFields();
+    void cancelWays();
+    void weekdayAnswers_data();
+    void weekdayAnswers();
+    void dayCountAnswers_data();
+    void dayCountAnswers();
+    void refusalsComeBack();
+    void cancelAfterRefusal();
+    void hostileTyping();
+};
+
+void TestQueries::parseFieldInteger_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("error");
+    QTest::newRow("plain") << "7" << 7 << 0;
+    QTest::newRow("leading zero") << "07" << 7 << 0;
+    QTest::newRow("leading blank") << " 7" << 7 << 0;
+    QTest::newRow("leading blanks") << "   42" << 42 << 0;
+    QTest::newRow("plus") << "+7" << 7 << 0;
+    QTest::newRow("minus") << "-1" << -1 << 0;
+    QTest::newRow("dollar hex") << "$7" << 7 << 0;
+    QTest::newRow("x hex") << "x7" << 7 << 0;
+    QTest::newRow("X hex") << "X1f" << 31 << 0;
+    QTest::newRow("dollar hex, 2015") << "$7DF" << 2015 << 0;
+    QTest::newRow("0x hex, 2015") << "0x7DF" << 2015 << 0;
+    QTest::newRow("0X hex, lower digits") << "0Xab" << 171 << 0;
+    QTest::newRow("trailing blank fails at it") << "7 " << 7 << 2;
+    QTest::newRow("letter after digits") << "1x" << 1 << 2;
+    QTest::newRow("empty") << "" << 0 << 1;
+    QTest::newRow("blanks only") << "   " << 0 << 4;
+    QTest::newRow("lone minus: past the end") << "-" << 0 << 2;
+    QTest::newRow("lone plus") << "+" << 0 << 2;
+    QTest::newRow("lone dollar") << "$" << 0 << 2;
+    QTest::newRow("0x without digits") << "0x" << 0 << 3;
+    QTest::newRow("hex after a sign is refused") << "-$5" << 0 << 2;
+    QTest::newRow("hex digit in a decimal") << "1A" << 1 << 2;
+    QTest::newRow("bad hex digit") << "$1G" << 1 << 3;
+    QTest::newRow("minus value of failed text has no sign") << "-12a" << 12 << 4;
+    QTest::newRow("year with a letter keeps its digits") << "1918x" << 1918 << 5;
+    QTest::newRow("Cyrillic letter") << "1д" << 1 << 2;
+    QTest::newRow("blank inside") << "1 2" << 1 << 2;
+    QTest::newRow("long digits saturate, no overflow") << "99999999999999999999" << INT32_MAX << 0;
+}
+
+void TestQueries::parseFieldInteger() {
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(int, error);
+    QCOMPARE(ParseFieldInteger(text), (ParsedInteger{value, error}));
+}
+
+void TestQueries::dialogOutcomes_data() {
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<int>("month"); // list position, -1 for none
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("storedDay");
+    QTest::addColumn<int>("storedYear");
+    QTest::newRow("empty day") << "" << 0 << "2024" << 1 << 0 << 2024;
+    QTest::newRow("31 April") << "31" << 3 << "2024" << 1 << 31 << 2024;
+    QTest::newRow("30 April") << "30" << 3 << "2024" << 0 << 30 << 2024;
+    QTest::newRow("29 Feb 2024") << "29" << 1 << "2024" << 0 << 29 << 2024;
+    QTest::newRow("29 Feb 2000") << "29" << 1 << "2000" << 0 << 29 << 2000;
+    QTest::newRow("29 Feb 1900, Julian") << "29" << 1 << "1900" << 0 << 29 << 1900;
+    QTest::newRow("29 Feb 0") << "29" << 1 << "0" << 0 << 29 << 0;
+    QTest::newRow("29 Feb 2100 does not exist") << "29" << 1 << "2100" << 1 << 29 << 2100;
+    QTest::newRow("29 Feb 2023") << "29" << 1 << "2023" << 1 << 29 << 2023;
+    QTest::newRow("29 Feb 1918") << "29" << 1 << "1918" << 1 << 29 << 1918;
+    QTest::newRow("30 Feb") << "30" << 1 << "2024" << 1 << 30 << 2024;
+    QTest::newRow("year 0") << "1" << 0 << "0" << 0 << 1 << 0;
+    QTest::newRow("year 99999") << "31" << 11 << "99999" << 0 << 31 << 99999;
+    QTest::newRow("year -1") << "1" << 0 << "-1" << 1 << 1 << -1;
+    QTest::newRow("empty year") << "1" << 0 << "" << 1 << 1 << 0;
+    QTest::newRow("no month") << "1" << -1 << "2024" << 1 << 1 << 2024;
+    QTest::newRow("day 0") << "0" << 0 << "2024" << 1 << 0 << 2024;
+    QTest::newRow("13 Feb 1918, the gap") << "13" << 1 << "1918" << 2 << 13 << 1918;
+    QTest::newRow("1 Feb 1918, the gap") << "1" << 1 << "1918" << 2 << 1 << 1918;
+    QTest::newRow("14 Feb 1918") << "14" << 1 << "1918" << 0 << 14 << 1918;
+    QTest::newRow("31 Jan 1918") << "31" << 0 << "1918" << 0 << 31 << 1918;
+    QTest::newRow("Feb 1918, empty day: gap wins") << "" << 1 << "1918" << 2 << 0 << 1918;
+    QTest::newRow("Feb 1918, day 0") << "0" << 1 << "1918" << 2 << 0 << 1918;
+    QTest::newRow("Feb 1918, day -3") << "-3" << 1 << "1918" << 2 << -3 << 1918;
+    QTest::newRow("Feb 1918, day 1x") << "1x" << 1 << "1918" << 2 << 1 << 1918;
+    QTest::newRow("year 1918x, Feb 5") << "5" << 1 << "1918x" << 2 << 5 << 1918;
+    QTest::newRow("trailing blank in day") << "7 " << 0 << "2024" << 1 << 7 << 2024;
+    QTest::newRow("leading blank in day") << " 7" << 0 << "2024" << 0 << 7 << 2024;
+    QTest::newRow("hex year") << "1" << 0 << "$7DF" << 0 << 1 << 2015;
+}
+
+void TestQueries::dialogOutcomes() {
+    QFETCH(QString, day);
+    QFETCH(int, month);
+    QFETCH(QString, year);
+    QFETCH(int, outcome);
+    QFETCH(int, storedDay);
+    QFETCH(int, storedYear);
+    AppFixture app(QDate(2024, 12, 14));
+    app.script.add(EnterDate(day, month, year));
+    CalBox->exec();
+    QCOMPARE(EntryStatus, outcome);
+    QCOMPARE(DateState.EntryDay, storedDay);
+    QCOMPARE(DateState.EntryMonth, month + 1);
+    QCOMPARE(DateState.EntryYear, storedYear);
+}
+
+void TestQueries::dialogLayout() {
+    AppFixture app(QDate(2024, 12, 14));
+    QCOMPARE(CalBox->windowTitle(), QStringLiteral("Календарь"));
+    QCOMPARE(CalBox->size(), QSize(336, 154));
+    QCOMPARE(CalBox->DayEdit->geometry(), QRect(24, 40, 49, 21));
+    QCOMPARE(CalBox->MonthBox->geometry(), QRect(112, 40, 105, 21));
+    QCOMPARE(CalBox->YearEdit->geometry(), QRect(256, 40, 57, 21));
+    QCOMPARE(CalBox->OkButton->geometry(), QRect(56, 96, 75, 25));
+    QCOMPARE(CalBox->BitBtn1->geometry(), QRect(200, 96, 75, 25));
+    QCOMPARE(CalBox->DayEdit->maxLength(), 2);
+    QCOMPARE(CalBox->YearEdit->maxLength(), 5);
+    QVERIFY(!CalBox->MonthBox->isEditable());
+    QCOMPARE(CalBox->MonthBox->count(), 12);
+    QCOMPARE(CalBox->MonthBox->itemText(0), QStringLiteral("Январь"));
+    QCOMPARE(CalBox->MonthBox->itemText(11), QStringLiteral("Декабрь"));
+    QVERIFY(CalBox->OkButton->isDefault());
+    QCOMPARE(CalBox->OkButton->text(), QStringLiteral("OK"));
+    QCOMPARE(CalBox->BitBtn1->text(), QStringLiteral("Отмена"));
+    // The start-up defaults: today's year and month, an empty day.
+    QCOMPARE(CalBox->YearEdit->text(), QStringLiteral("2024"));
+    QCOMPARE(CalBox->MonthBox->currentIndex(), 11);
+    QCOMPARE(CalBox->DayEdit->text(), QString());
+    // Tab order: day, month, year, OK, cancel.
+    QCOMPARE(CalBox->DayEdit->nextInFocusChain(), static_cast<QWidget*>(CalBox->MonthBox));
+    QCOMPARE(CalBox->MonthBox->nextInFocusChain(), static_cast<QWidget*>(CalBox->YearEdit));
+    QCOMPARE(CalBox->YearEdit->nextInFocusChain(), static_cast<QWidget*>(CalBox->OkButton));
+    QCOMPARE(CalBox->OkButton->nextInFocusChain(), static_cast<QWidget*>(CalBox->BitBtn1));
+}
+
+void TestQueries::dialogKeepsItsFields() {
+    AppFixture app(QDate(2024, 12, 14));
+    app.script.add(EnterDate("5", 2, "1999"));
+    app.script.add([](QWidget*) {
+        // The next showing starts from what was typed; Enter presses OK.
+        QCOMPARE(CalBox->DayEdit->text(), QStringLiteral("5"));
+        QCOMPARE(CalBox->MonthBox->currentIndex(), 2);
+        QCOMPARE(CalBox->YearEdit->text(), QStringLiteral("1999"));
+        QTest::keyClick(CalBox->YearEdit, Qt::Key_Return);
+    });
+    MainForm->Days1->trigger();
+    MainForm->Days1->trigger();
+    QCOMPARE(app.script.pending(), 0);
+    QCOMPARE(app.boxes.size(), 2);
+    QCOMPARE(app.boxes[0].text, app.boxes[1].text);
+}
+
+void TestQueries::cancelWays() {
+    AppFixture app(QDate(2024, 12, 14));
+    for (const ModalScript::Step& step :
+         {PressCancel(), PressEscape(), ModalScript::Step([](QWidget* w) { w->close(); })}) {
+        app.script.add(step);
+        EntryStatus = 0;
+        CalBox->exec();
+        QCOMPARE(EntryStatus, 3);
+    }
+}
+
+void TestQueries::weekdayAnswers_data() {
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("1 March 2000") << "1" << 2 << "2000" << "1 марта 2000 года, день недели - среда.";
+    QTest::newRow("today") << "1" << 0 << "2000" << "1 января 2000 года, день недели - суббота.";
+    QTest::newRow("1 January 0") << "1" << 0 << "0" << "1 января 0 года, день недели - четверг.";
+    QTest::newRow("31 December 99999") << "31" << 11 << "99999" << "31 декабря 99999 года, день недели - пятница.";
+    QTest::newRow("1 March 2100") << "1" << 2 << "2100" << "1 марта 2100 года, день недели - понедельник.";
+    QTest::newRow("the fields as typed") << "05" << 8 << "02000" << "05 сентября 02000 года, день недели - вторник.";
+    QTest::newRow("the last Julian day") << "31" << 0 << "1918" << "31 января 1918 года, день недели - среда.";
+}
+
+void TestQueries::weekdayAnswers() {
+    QFETCH(QString, day);
+    QFETCH(int, month);
+    QFETCH(QString, year);
+    QFETCH(QString, answer);
+    AppFixture app(QDate(2000, 1, 1));
+    app.boxes.clear();
+    app.script.add(EnterDate(day, month, year));
+    QTest::mouseClick(MainForm->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text, answer);
+    QCOMPARE(app.boxes[0].caption, QStringLiteral(" День недели"));
+    QCOMPARE(app.boxes[0].icon, BoxIcon::Information);
+    QVERIFY(TodayIsBack(2000, 1, 1, 7));
+}
+
+void TestQueries::dayCountAnswers_data() {
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("later") << "1" << 2 << "2000" << "До указанной даты 60 дней (дня).";
+    QTest::newRow("the day after") << "2" << 0 << "2000" << "До указанной даты 1 дней (дня).";
+    QTest::newRow("the day before") << "31" << 11 << "1999" << "С указанного момента прошло 1 дней (дня).";
+    QTest::newRow("today") << "1" << 0 << "2000" << "С указанного момента прошло 0 дней (дня).";
+    QTest::newRow("the farthest") << "31" << 11 << "99999" << "До указанной даты 35793764 дней (дня).";
+}
+
+void TestQueries::dayCountAnswers() {
+    QFETCH(QString, day);
+    QFETCH(int, month);
+    QFETCH(QString, year);
+    QFETCH(QString, answer);
+    AppFixture app(QDate(2000, 1, 1));
+    app.boxes.clear();
+    app.script.add(EnterDate(day, month, year));
+    MainForm->Days1->trigger();
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text, answer);
+    QCOMPARE(app.boxes[0].caption, QStringLiteral(" Дни"));
+    QCOMPARE(app.boxes[0].icon, BoxIcon::Information);
+    QVERIFY(TodayIsBack(2000, 1, 1, 7));
+}
+
+void TestQueries::refusalsComeBack() {
+    AppFixture app(QDate(2000, 1, 1));
+    app.boxes.clear();
+    app.script.add(EnterDate("31", 3, "2000")); // 31 April
+    app.script.add([](QWidget* w) {
+        // The dialog comes back with what was typed.
+        QCOMPARE(CalBox->DayEdit->text(), QStringLiteral("31"));
+        EnterDate("5", 1, "1918")(w); // inside the gap
+    });
+    app.script.add(EnterDate("x", 1, "1918"));     // invalid and in the gap: the gap box
+    app.script.add(EnterDate("14", 1, "1918"));
+    MainForm->Week1->trigger();
+    QCOMPARE(app.script.pending(), 0);
+    QCOMPARE(app.boxes.size(), 4);
+    QCOMPARE(app.boxes[0].text, QStringLiteral("Вы неправильно ввели дату!"));
+    QCOMPARE(app.boxes[0].caption, QStringLiteral(" Ошибка"));
+    QCOMPARE(app.boxes[0].icon, BoxIcon::Error);
+    QCOMPARE(app.boxes[1].text, kGap);
+    QCOMPARE(app.boxes[1].caption, QStringLiteral(" Ошибка"));
+    QCOMPARE(app.boxes[1].icon, BoxIcon::Warning);
+    QCOMPARE(app.boxes[2].text, kGap);
+    QCOMPARE(app.boxes[3].text, QStringLiteral("14 февраля 1918 года, день недели - четверг."));
+}
+
+void TestQueries::cancelAfterRefusal() {
+    AppFixture app(QDate(2000, 1, 1));
+    app.boxes.clear();
+    DateState.DayCount = -42;
+    app.script.add(EnterDate("", 0, "2001"));
+    app.script.add(PressCancel());
+    MainForm->Days1->trigger();
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(DateState.DayCount, -42); // nothing was computed
+    QVERIFY(TodayIsBack(2000, 1, 1, 7));
+}
+
+void TestQueries::hostileTyping() {
+    AppFixture app(QDate(2000, 1, 1));
+    // Every printable ASCII character, Cyrillic, long pastes, blanks, lone signs.
+    QStringList texts;
+    for (char c = 32; c < 127; ++c) texts << QString(QChar(c)) << QStringLiteral("1") + QChar(c);
+    texts << QStringLiteral("ДЕНЬ") << QStringLiteral("год") << QString(5000, QChar('9')) << QStringLiteral("   ")
+          << QStringLiteral("-") << QStringLiteral("+") << QStringLiteral("0x") << QStringLiteral("$");
+    for (const QString& text : texts) {
+        app.script.add([text](QWidget*) {
+            CalBox->DayEdit->clear();
+            TypeText(CalBox->DayEdit, text);
+            CalBox->YearEdit->clear();
+            TypeText(CalBox->YearEdit, text + text);
+            QVERIFY(CalBox->DayEdit->text().size() <= 2);
+            QVERIFY(CalBox->YearEdit->text().size() <= 5);
+            QTest::mouseClick(CalBox->OkButton, Qt::LeftButton);
+        });
+        CalBox->exec();
+        const ParsedInteger year = ParseFieldInteger(CalBox->YearEdit->text());
+        const ParsedInteger day = ParseFieldInteger(CalBox->DayEdit->text());
+        QCOMPARE(EntryStatus, ValidateEntry(year, CalBox->MonthBox->currentIndex() + 1, day));
+        if (EntryStatus == 0)
+            QVERIFY(day.value >= 1 && day.value <= 31 && year.value >= 0 && year.value <= 99999);
+    }
+    // A paste goes through the same limit.
+    CalBox->DayEdit->clear();
+    CalBox->DayEdit->insert(QStringLiteral("123456"));
+    QCOMPARE(CalBox->DayEdit->text(), QStringLiteral("12"));
+}
+
+int main(int argc, char** argv) {
+    platform::TApplication app(argc, argv);
+    TestQueries test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_queries.moc"
