@@ -4,18 +4,50 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
 namespace {
+
 constexpr double kScreenDpi = 96.0;
+
+// What the print service says of a queue: whether it takes jobs now and
+// whether it prints them. A stopped queue would hold the job without a word.
+bool QueueTakesJobs(const QByteArray& queue) {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr);
+    if (!dest) return false;
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const bool takes = (!accepting || std::strcmp(accepting, "false") != 0) &&
+                       (!state || std::strcmp(state, "5") != 0); // 5: stopped
+    cupsFreeDests(1, dest);
+    return takes;
 }
+
+// The newest job of ours on the queue, 0 when there is none.
+int LatestJobId(const QByteArray& queue) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
+    int latest = 0;
+    for (int i = 0; i < count; ++i) latest = std::max(latest, jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    return latest;
+}
+
+} // namespace
 
 bool PrintImageOnCurrentPrinter(const QImage& image, QSize logicalSize) {
     if (image.isNull()) return false;
     const QPrinterInfo current = QPrinterInfo::defaultPrinter();
     if (current.isNull()) return false;
+
+    const QByteArray queue = current.printerName().toLocal8Bit();
+    if (!QueueTakesJobs(queue)) return false;
+    const int lastJob = LatestJobId(queue);
 
     QPrinter printer(current, QPrinter::HighResolution);
     printer.setFullPage(false); // the origin is the top-left of the printable area
@@ -26,7 +58,9 @@ bool PrintImageOnCurrentPrinter(const QImage& image, QSize logicalSize) {
     const int height = static_cast<int>(std::lround(logicalSize.height() * printer.logicalDpiY() / kScreenDpi));
     painter.drawImage(QRect(0, 0, width, height), image);
     const bool ended = painter.end();
-    return ended && printer.printerState() != QPrinter::Error;
+    // The job is handed over when the painter ends; only a new job on the
+    // queue shows that the service took it.
+    return ended && printer.printerState() != QPrinter::Error && LatestJobId(queue) > lastJob;
 }
 
 } // namespace platform

@@ -3,7 +3,7 @@
 # Only what is missing is installed; apt-get runs through sudo when we are not root.
 set -euo pipefail
 
-BUILD_PKGS=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
+BUILD_PKGS=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libcups2-dev
             fonts-liberation2 fonts-ebgaramond qt6-translations-l10n)
 TEST_PKGS=(xvfb xauth cups printer-driver-cups-pdf poppler-utils)
 
