@@ -36,14 +36,19 @@ bool ModalScript::eventFilter(QObject* watched, QEvent* event) {
             } else {
                 Step step = std::move(steps_.front());
                 steps_.pop_front();
-                QTimer::singleShot(0, dialog, [dialog, step] { step(dialog); });
+                // A step that stops early (a failed check) must not leave the
+                // window open and the test waiting.
+                QTimer::singleShot(0, dialog, [dialog, step] {
+                    step(dialog);
+                    if (dialog->isVisible()) QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+                });
             }
         }
     }
     return QObject::eventFilter(watched, event);
 }
 
-AppFixture::AppFixture(QDate today, std::optional<std::uint32_t> seed) {
+AppFixture::AppFixture(QDate today, std::optional<std::uint32_t> seed, Folder folder) {
     PrepareTestApplication();
     platform::SetClockForTesting(today);
     platform::SetRandomSeedForTesting(seed);
@@ -52,6 +57,10 @@ AppFixture::AppFixture(QDate today, std::optional<std::uint32_t> seed) {
     });
     engine::DateState = {};
     EntryStatus = 0;
+    if (folder == UseCurrentFolder) {
+        windows_ = std::make_unique<ProgramWindows>();
+        return;
+    }
     QFile repl(folder_.filePath(QStringLiteral("Repl.dat")));
     if (repl.open(QIODevice::WriteOnly)) repl.write("\xd1\xf2\xf0\xee\xea\xe0 \xe4\xed\xff\r\n"); // "Строка дня"
     repl.close();

@@ -47,7 +47,10 @@ private:
 
 class AppFixture {
 public:
-    explicit AppFixture(QDate today, std::optional<std::uint32_t> seed = 7u);
+    // By default the program starts in a folder of its own holding a one-line
+    // Repl.dat; UseCurrentFolder starts it where the test stands.
+    enum Folder { OwnFolder, UseCurrentFolder };
+    explicit AppFixture(QDate today, std::optional<std::uint32_t> seed = 7u, Folder folder = OwnFolder);
     ~AppFixture();
     QVector<RecordedBox> boxes;
     ModalScript script;

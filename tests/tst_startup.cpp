@@ -1,6 +1,7 @@
 // Start-up and the main window: the date line, the greetings, the menu, the
 // toolbar, every command reaching its handler, and the ways out.
 #include "AppFixture.h"
+#include "UrlCatcher.h"
 
 #include "AboutUnit.h"
 #include "HelpUnit.h"
@@ -22,22 +23,6 @@
 #include <QUrl>
 
 using platform::BoxIcon;
-
-// Catches the addresses handed to the desktop.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() {
-        for (const char* scheme : {"http", "https", "mailto"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~UrlCatcher() override {
-        for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QStringList urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url.toString()); }
-};
 
 class TestStartup : public QObject {
     Q_OBJECT

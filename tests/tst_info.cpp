@@ -1,0 +1,168 @@
+// The About and help windows and the addresses handed to the desktop.
+#include "AppFixture.h"
+#include "UrlCatcher.h"
+
+#include "AboutUnit.h"
+#include "HelpUnit.h"
+#include "MainUnit.h"
+#include "MakerSettings.h"
+#include "ShadowLabel.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Look.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTextBlock>
+
+class TestInfo : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareTestApplication(); }
+    void aboutWindow();
+    void shadowLabelDrawsTwice();
+    void linksOpenTheirAddresses();
+    void homePageWithoutTheAboutWindow();
+    void enterClosesAbout();
+    void helpText();
+    void helpWindow();
+};
+
+void TestInfo::aboutWindow() {
+    AppFixture app(QDate(2024, 12, 14));
+    QCOMPARE(AboutBox->windowTitle(), QStringLiteral("О программе..."));
+    QCOMPARE(AboutBox->size(), QSize(260, 184));
+    QCOMPARE(AboutBox->Image1->geometry(), QRect(8, 48, 41, 41));
+    QVERIFY(AboutBox->Image1->hasScaledContents());
+    QVERIFY(!AboutBox->Image1->pixmap().isNull());
+    QCOMPARE(AboutBox->RxLabel1->text(), QStringLiteral("Version 2.35"));
+    QCOMPARE(AboutBox->RxLabel3->text(), QStringLiteral("E-mail:"));
+    QCOMPARE(AboutBox->RxLabel4->text(), QStringLiteral("Web:"));
+    QCOMPARE(AboutBox->RxLabel5->text(), QStringLiteral("\"Тарвель\" календарь"));
+    QVERIFY(AboutBox->RxLabel5->font().bold());
+    QCOMPARE(AboutBox->RxLabel1->pos(), QPoint(72, 48));
+    QCOMPARE(AboutBox->RxLabel5->pos(), QPoint(72, 24));
+    for (TLinkLabel* link : {AboutBox->Label4, AboutBox->Label5}) {
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    }
+    QCOMPARE(AboutBox->Label4->pos(), QPoint(112, 96));
+    QCOMPARE(AboutBox->Label5->pos(), QPoint(112, 120));
+    QCOMPARE(AboutBox->Label4->toolTip(), QStringLiteral("Присылайте замечания и предложения..."));
+    QCOMPARE(AboutBox->Label5->toolTip(), QStringLiteral("Здесь можно получить свежие версии программ..."));
+    QCOMPARE(AboutBox->BitBtn1->geometry(), QRect(96, 154, 75, 25));
+    QVERIFY(AboutBox->BitBtn1->isDefault());
+}
+
+void TestInfo::shadowLabelDrawsTwice() {
+    // A caption in black over the window colour: the shadow pixels one step
+    // right and down are the highlight colour.
+    TShadowLabel label(QStringLiteral("W"));
+    QFont font = platform::DialogFont();
+    font.setPixelSize(20);
+    label.setFont(font);
+    QCOMPARE(label.size(), label.sizeHint());
+    const QImage image = label.grab().toImage();
+    const QColor face = platform::ButtonFaceColor();
+    const QColor light = platform::HighlightColor();
+    int shadow = 0, text = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == light && c != face) ++shadow;
+            if (c.lightness() < 60) ++text;
+        }
+    QVERIFY(text > 10);
+    QVERIFY(shadow > 3);
+    QCOMPARE(image.pixelColor(0, image.height() - 1), face);
+}
+
+void TestInfo::linksOpenTheirAddresses() {
+    AppFixture app(QDate(2024, 12, 14));
+    UrlCatcher urls;
+    AboutBox->show();
+    QTest::mouseClick(AboutBox->Label4, Qt::LeftButton);
+    QTest::mouseClick(AboutBox->Label5, Qt::LeftButton);
+    QVERIFY(AboutBox->isVisible()); // a link click leaves the window open
+    AboutBox->hide();
+    MainForm->N3->trigger();
+    QCOMPARE(urls.urls, (QStringList{QStringLiteral("mailto:") + AboutBox->Label4->text(), AboutBox->Label5->text(),
+                                     AboutBox->Label5->text() + QStringLiteral("/card.htm")}));
+    for (const QString& url : urls.urls) QVERIFY(url.size() <= 127);
+}
+
+void TestInfo::homePageWithoutTheAboutWindow() {
+    AppFixture app(QDate(2024, 12, 14));
+    UrlCatcher urls;
+    QTest::keyClick(MainForm, Qt::Key_F1, Qt::ShiftModifier);
+    MainForm->Home1->trigger();
+    QVERIFY(!AboutBox->isVisible());
+    QVERIFY(!urls.urls.isEmpty());
+    QCOMPARE(urls.urls.last(), AboutBox->Label5->text());
+    QCOMPARE(app.script.unexpected(), 0);
+}
+
+void TestInfo::enterClosesAbout() {
+    AppFixture app(QDate(2024, 12, 14));
+    app.script.add([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    const int result = AboutBox->exec();
+    QCOMPARE(result, int(QDialog::Accepted));
+}
+
+void TestInfo::helpText() {
+    const QStringList lines = HelpLines();
+    QCOMPARE(lines.size(), 20);
+    const QStringList expected{
+        "Эту программу можно использовать как ", "универсальный календарь. Она позволяет ",
+        "определить день недели интересующей ", "Вас даты, вычислить количество дней до ",
+        "заданной  Вами  даты,  отобразить ", "календарик на выбранный месяц, а также ",
+        "дать информацию о текущем дне. Вам ", "необходимо лишь численно ввести дату. ",
+        "Номер года может лежать в пределах от ", "0 до 99999. В случае ошибки ввода даты, ",
+        "производится  повторный  запрос. ", "Программа учитывает переход на",
+        "григорианский календарь 14 (1ст.ст.) ", "февраля 1918 года. При необходимости ",
+        "можно  распечатать  календарик  на ", "нужный месяц.", "Замечания и предложения шлите сюда: ",
+        QString::fromUtf8(settings::MakerEmail.data(), qsizetype(settings::MakerEmail.size())),
+        QString(25, QLatin1Char(' ')), "Удачи Вам! "};
+    for (int i = 0; i < 20; ++i) QCOMPARE(lines[i], expected[i]);
+    // The memo holds the lines as they are, blanks included, each centred.
+    AppFixture app(QDate(2024, 12, 14));
+    QTextBlock block = HelpBox->HelpMemo->document()->begin();
+    for (int i = 0; i < 20; ++i, block = block.next()) {
+        QCOMPARE(block.text(), expected[i]);
+        QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+}
+
+void TestInfo::helpWindow() {
+    AppFixture app(QDate(2024, 12, 14));
+    QCOMPARE(HelpBox->windowTitle(), QStringLiteral("Справка"));
+    QCOMPARE(HelpBox->size(), QSize(227, 279));
+    QCOMPARE(HelpBox->minimumSize(), HelpBox->maximumSize());
+    const Qt::WindowFlags flags = HelpBox->windowFlags();
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(HelpBox->HelpMemo->isReadOnly());
+    QCOMPARE(HelpBox->HelpMemo->geometry(), QRect(0, 0, 227, 279));
+    QCOMPARE(HelpBox->HelpMemo->palette().color(QPalette::Base), platform::InfoColor());
+    // Typing does not change the text.
+    const QString before = HelpBox->HelpMemo->toPlainText();
+    HelpBox->show();
+    QTest::keyClicks(HelpBox->HelpMemo, "abc");
+    QTest::keyClick(HelpBox->HelpMemo, Qt::Key_Delete);
+    QCOMPARE(HelpBox->HelpMemo->toPlainText(), before);
+    // The main window stays usable beside it: a second F1 brings the same window.
+    MainForm->Contents1->trigger();
+    QVERIFY(HelpBox->isVisible());
+    QCOMPARE(MainForm->isEnabled(), true);
+}
+
+int main(int argc, char** argv) {
+    platform::TApplication app(argc, argv);
+    TestInfo test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_info.moc"

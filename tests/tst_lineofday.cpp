@@ -1,0 +1,202 @@
+// The line of the day: the window, its picks and its errors, with files of
+// our own in the current folder and a fixed seed.
+#include "AppFixture.h"
+
+#include "MainUnit.h"
+#include "RepUnit.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Random.h"
+#include "platform/TextFile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// Starts the program in a folder holding Repl.dat with the given bytes (or
+// none), the generator seeded with `seed`.
+struct ProgramIn {
+    explicit ProgramIn(const std::optional<QByteArray>& repl, std::uint32_t seed = 5) {
+        previous = QDir::currentPath();
+        if (repl) {
+            QFile file(folder.filePath(QStringLiteral("Repl.dat")));
+            if (file.open(QIODevice::WriteOnly)) file.write(*repl);
+        }
+        QDir::setCurrent(folder.path());
+        app = std::make_unique<AppFixtureInFolder>(seed);
+    }
+    ~ProgramIn() {
+        app.reset();
+        QDir::setCurrent(previous);
+    }
+    // The fixture writes no Repl.dat of its own when started from here.
+    struct AppFixtureInFolder : AppFixture {
+        explicit AppFixtureInFolder(std::uint32_t seed) : AppFixture(QDate(2024, 12, 14), seed, UseCurrentFolder) {}
+    };
+    QTemporaryDir folder;
+    QString previous;
+    std::unique_ptr<AppFixtureInFolder> app;
+};
+
+const QString kIndexError = QStringLiteral("Индекс списка вне границ (0)");
+
+} // namespace
+
+class TestLineOfDay : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareTestApplication(); }
+    void window();
+    void missingFile();
+    void emptyFile();
+    void oneLine();
+    void threeLines();
+    void loneLineEnd();
+    void fileElsewhereCountsAsMissing();
+    void shippedFile();
+};
+
+void TestLineOfDay::window() {
+    ProgramIn program(QByteArray("a\r\n"));
+    QCOMPARE(RepBox->windowTitle(), QStringLiteral("Реплика дня"));
+    QCOMPARE(RepBox->size(), QSize(249, 112));
+    QCOMPARE(RepBox->BitBtn1->geometry(), QRect(8, 80, 233, 25));
+    QCOMPARE(RepBox->BitBtn1->text(), QStringLiteral("Следующая"));
+    QVERIFY(!RepBox->BitBtn1->icon().isNull());
+    QCOMPARE(RepBox->RepMemo->geometry(), QRect(8, 8, 233, 57));
+    QVERIFY(RepBox->RepMemo->isReadOnly());
+    QVERIFY(RepBox->ListBox1->isHidden());
+    // The button has the focus when the window opens; pressing it does not close it.
+    program.app->script.add([](QWidget* w) {
+        QCOMPARE(RepBox->focusWidget(), static_cast<QWidget*>(RepBox->BitBtn1));
+        QTest::keyClick(RepBox->BitBtn1, Qt::Key_Space);
+        QVERIFY(w->isVisible());
+        w->close();
+    });
+    MainForm->Repl1->trigger();
+    QCOMPARE(program.app->script.pending(), 0);
+}
+
+void TestLineOfDay::missingFile() {
+    ProgramIn program(std::nullopt);
+    auto& boxes = program.app->boxes;
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Не удаётся открыть файл Repl.dat."));
+    QCOMPARE(boxes[0].caption, QStringLiteral("\"Тарвель\" календарь"));
+    QCOMPARE(boxes[0].icon, platform::BoxIcon::Error);
+    QCOMPARE(RepBox->RepMemo->toPlainText(), QString());
+    QCOMPARE(RepBox->ListBox1->count(), 0);
+    boxes.clear();
+    QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, kIndexError);
+    QCOMPARE(RepBox->RepMemo->toPlainText(), QString());
+}
+
+void TestLineOfDay::emptyFile() {
+    ProgramIn program{QByteArray()};
+    auto& boxes = program.app->boxes;
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, kIndexError);
+    QCOMPARE(boxes[0].icon, platform::BoxIcon::Error);
+    for (int press = 0; press < 3; ++press) {
+        boxes.clear();
+        QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, kIndexError);
+        QCOMPARE(RepBox->RepMemo->toPlainText(), QString());
+    }
+}
+
+void TestLineOfDay::oneLine() {
+    ProgramIn program(QByteArray("\xc4\xee\xe1\xf0\xee\xe5 \xf3\xf2\xf0\xee")); // "Доброе утро", no line end
+    QVERIFY(program.app->boxes.isEmpty());
+    QCOMPARE(RepBox->RepMemo->toPlainText(), QStringLiteral("Доброе утро"));
+    for (int press = 0; press < 5; ++press) {
+        QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
+        QCOMPARE(RepBox->RepMemo->toPlainText(), QStringLiteral("Доброе утро"));
+    }
+}
+
+void TestLineOfDay::threeLines() {
+    const QByteArray bytes("one\r\ntwo\r\nthree\r\n");
+    // The picks follow the generator: the same seed gives the same lines.
+    auto picks = [&](std::uint32_t seed) {
+        ProgramIn program(bytes, seed);
+        QStringList shown{RepBox->RepMemo->toPlainText()};
+        for (int press = 0; press < 30; ++press) {
+            QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
+            shown << RepBox->RepMemo->toPlainText();
+        }
+        // Reopening shows the last pick; only the button makes a new one.
+        const QString last = RepBox->RepMemo->toPlainText();
+        program.app->script.add([](QWidget* w) { w->close(); });
+        MainForm->Repl1->trigger();
+        program.app->script.add([](QWidget* w) { w->close(); });
+        MainForm->Repl1->trigger();
+        if (RepBox->RepMemo->toPlainText() != last) shown << QStringLiteral("<changed on reopening>");
+        return shown;
+    };
+    const QStringList first = picks(11);
+    QCOMPARE(picks(11), first);
+    QCOMPARE(QSet<QString>(first.begin(), first.end()), (QSet<QString>{"one", "two", "three"}));
+    QVERIFY(!first.contains(QStringLiteral("<changed on reopening>")));
+    // The first pick is the generator's first draw.
+    platform::SetRandomSeedForTesting(11u);
+    platform::SeedRandomFromClock();
+    QCOMPARE(first[0], (QStringList{"one", "two", "three"}).at(platform::RandomBelow(3)));
+    platform::SetRandomSeedForTesting(std::nullopt);
+}
+
+void TestLineOfDay::loneLineEnd() {
+    ProgramIn program(QByteArray("\r\n"));
+    QVERIFY(program.app->boxes.isEmpty()); // one empty line: picks succeed
+    QCOMPARE(RepBox->ListBox1->count(), 1);
+    QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
+    QVERIFY(program.app->boxes.isEmpty());
+    QCOMPARE(RepBox->RepMemo->toPlainText(), QString());
+}
+
+void TestLineOfDay::fileElsewhereCountsAsMissing() {
+    // A Repl.dat beside the program but not in the current folder is not found.
+    QTemporaryDir elsewhere;
+    QFile file(elsewhere.filePath(QStringLiteral("Repl.dat")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("line\r\n");
+    file.close();
+    ProgramIn program(std::nullopt);
+    QCOMPARE(program.app->boxes.size(), 1);
+    QVERIFY(program.app->boxes[0].text.contains(QStringLiteral("Repl.dat")));
+}
+
+void TestLineOfDay::shippedFile() {
+    const QStringList lines = platform::ReadTextFileLines(QStringLiteral(TARVEL_SOURCE_DIR "/data/Repl.dat"));
+    QVERIFY2(lines.size() >= 300, qPrintable(QString::number(lines.size())));
+    const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+    for (const QString& line : lines) {
+        QVERIFY2(cyrillic.match(line).hasMatch(), qPrintable(line));
+        QVERIFY2(!line.contains(QChar(0xFFFD)), qPrintable(line));
+        QVERIFY2(!line.isEmpty() && line.size() <= 120, qPrintable(line));
+        QCOMPARE(line.trimmed(), line);
+    }
+    QFile raw(QStringLiteral(TARVEL_SOURCE_DIR "/data/Repl.dat"));
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    QCOMPARE(bytes.count("\r\n"), lines.size()); // CR LF after every line
+    QCOMPARE(bytes.count('\n'), lines.size());
+}
+
+int main(int argc, char** argv) {
+    platform::TApplication app(argc, argv);
+    TestLineOfDay test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_lineofday.moc"
