@@ -6,12 +6,18 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 namespace platform {
 
 enum class BoxIcon { Error, Warning, Information };
 
 void ShowMessageBox(const QString& text, const QString& caption, BoxIcon icon);
+
+// The box as ShowMessageBox shows it, not yet shown (for pictures of it).
+std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, BoxIcon icon);
 
 // Tests put a recorder in place of the real box; an empty function restores it.
 using MessageBoxHandler = std::function<void(const QString& text, const QString& caption, BoxIcon icon)>;

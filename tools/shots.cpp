@@ -1,0 +1,92 @@
+// Draws pictures of every window of the calendar, from the real program with
+// its clock fixed to Saturday 14 December 2024:
+//   tarvel-shots OUTDIR DATADIR
+// DATADIR holds Repl.dat. The pictures are the windows' client areas.
+#include "AboutUnit.h"
+#include "CalUnit.h"
+#include "HelpUnit.h"
+#include "MainUnit.h"
+#include "PrnUnit.h"
+#include "Program.h"
+#include "RepUnit.h"
+#include "platform/Clock.h"
+#include "platform/ErrorHandler.h"
+#include "platform/MessageBox.h"
+#include "platform/Random.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+struct Box {
+    QString text, caption;
+    platform::BoxIcon icon{};
+};
+
+bool Save(QWidget* window, const QString& path) {
+    window->show();
+    QApplication::processEvents();
+    const bool saved = window->grab().save(path);
+    window->hide();
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::TApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tarvel-shots OUTDIR DATADIR\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    PrepareApplication();
+    platform::SetClockForTesting(QDate(2024, 12, 14));
+    platform::SetRandomSeedForTesting(3u);
+    Box last;
+    platform::SetMessageBoxHandler([&](const QString& t, const QString& c, platform::BoxIcon i) { last = {t, c, i}; });
+    QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    const ProgramWindows windows;
+    bool ok = true;
+
+    ok &= Save(MainForm, out.filePath("main.png"));
+
+    CalBox->DayEdit->setText(QStringLiteral("1"));
+    CalBox->MonthBox->setCurrentIndex(2);
+    CalBox->YearEdit->setText(QStringLiteral("2000"));
+    ok &= Save(CalBox, out.filePath("dialog.png"));
+
+    // The weekday query, answered by the real command.
+    QTimer::singleShot(0, [] { CalBox->OkButton->click(); });
+    MainForm->Week1Click();
+    auto answer = platform::MakeMessageBox(last.text, last.caption, last.icon);
+    ok &= Save(answer.get(), out.filePath("answer.png"));
+
+    // The month sheet of December 2024, drawn by the real command; the
+    // picture is taken while the sheet window is up, which ends its showing.
+    const QString sheet = out.filePath("sheet.png");
+    QTimer::singleShot(0, [&] {
+        CalBox->MonthBox->setCurrentIndex(11);
+        CalBox->YearEdit->setText(QStringLiteral("2024"));
+        CalBox->OkButton->click();
+        QTimer::singleShot(0, [&] { ok &= Save(CalForm, sheet); });
+    });
+    MainForm->Cal1Click();
+
+    MainForm->Today1Click();
+    auto today = platform::MakeMessageBox(last.text, last.caption, last.icon);
+    ok &= Save(today.get(), out.filePath("today.png"));
+
+    ok &= Save(RepBox, out.filePath("line.png"));
+    ok &= Save(AboutBox, out.filePath("about.png"));
+    ok &= Save(HelpBox, out.filePath("help.png"));
+    return ok ? 0 : 1;
+}
