@@ -63,8 +63,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 48, 41, 41);
     Image1->setScaledContents(true);
-    Image1->setPixmap(platform::Picture(QStringLiteral("app32")));
+    // The 32-pixel icon stretched to the box; a larger drawing where the
+    // screen has more pixels to the point.
+    Image1->setPixmap(platform::Picture(devicePixelRatioF() > 1.0 ? QStringLiteral("app128") : QStringLiteral("app32")));
     Image1->setAccessibleName(QStringLiteral("Значок программы"));
+    Image1->setAccessibleDescription(ApplicationTitleText());
 
     Label4 = MakeLink(this, "Label4", Q(settings::MakerEmail), {112, 96},
                       QStringLiteral("Присылайте замечания и предложения..."));
@@ -74,7 +77,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     connect(Label5, &TLinkLabel::clicked, this, [this] { platform::RunGuarded([this] { Label5Click(); }); });
 
     RxLabel1 = MakeShadow(this, "RxLabel1", QStringLiteral("Version 2.35"), {72, 48});
-    RxLabel2 = MakeShadow(this, "RxLabel2", QStringLiteral("Свободная программа для Linux"), {72, 72});
+    RxLabel2 = MakeShadow(this, "RxLabel2", QStringLiteral("Календарь от 0 до 99999 года"), {72, 72});
     RxLabel3 = MakeShadow(this, "RxLabel3", QStringLiteral("E-mail:"), {72, 96});
     RxLabel4 = MakeShadow(this, "RxLabel4", QStringLiteral("Web:"), {72, 120});
     RxLabel5 = MakeShadow(this, "RxLabel5", ApplicationTitleText(), {72, 24});
@@ -87,6 +90,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(96, 154, 75, 25);
     BitBtn1->setDefault(true);
+    BitBtn1->setAccessibleDescription(QStringLiteral("Закрыть окно"));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     BitBtn1->setFocus();
 }

@@ -102,6 +102,7 @@ void TCalBox::CreateControls() {
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(8, 8, 321, 137);
+    setAccessibleDescription(QStringLiteral("Ввод даты: число, месяц и год"));
     Label1 = label("Label1", QStringLiteral("Число"), {32, 16, 32, 13});
     Label3 = label("Label3", QStringLiteral("Месяц"), {144, 16, 33, 13});
     Label2 = label("Label2", QStringLiteral("Год"), {272, 16, 18, 13});
@@ -111,6 +112,7 @@ void TCalBox::CreateControls() {
     DayEdit->setGeometry(24, 40, 49, 21);
     DayEdit->setMaxLength(2);
     DayEdit->setAccessibleName(QStringLiteral("Число"));
+    DayEdit->setAccessibleDescription(QStringLiteral("День месяца, от 1 до 31"));
 
     MonthBox = new QComboBox(this);
     MonthBox->setObjectName(QStringLiteral("MonthBox"));
@@ -119,23 +121,27 @@ void TCalBox::CreateControls() {
     for (int m = 1; m <= 12; ++m) MonthBox->addItem(Q(engine::MonthNames[m]));
     MonthBox->setCurrentIndex(-1);
     MonthBox->setAccessibleName(QStringLiteral("Месяц"));
+    MonthBox->setAccessibleDescription(QStringLiteral("Месяц даты"));
 
     YearEdit = new QLineEdit(this);
     YearEdit->setObjectName(QStringLiteral("YearEdit"));
     YearEdit->setGeometry(256, 40, 57, 21);
     YearEdit->setMaxLength(5);
     YearEdit->setAccessibleName(QStringLiteral("Год"));
+    YearEdit->setAccessibleDescription(QStringLiteral("Год, от 0 до 99999"));
 
     OkButton = new QPushButton(platform::PictureIcon(QStringLiteral("ok")), QStringLiteral("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(56, 96, 75, 25);
     OkButton->setDefault(true);
+    OkButton->setAccessibleDescription(QStringLiteral("Принять дату"));
     connect(OkButton, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OkButtonClick(); }); });
 
     BitBtn1 = new QPushButton(platform::PictureIcon(QStringLiteral("cancel")), QStringLiteral("Отмена"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(200, 96, 75, 25);
     BitBtn1->setAutoDefault(false);
+    BitBtn1->setAccessibleDescription(QStringLiteral("Закрыть окно, ничего не вычисляя"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { CancButtonClick(); }); });
 
     setTabOrder(DayEdit, MonthBox);

@@ -54,6 +54,7 @@ THelpBox::THelpBox(QWidget* parent) : QWidget(parent) {
     HelpMemo->setLineWrapMode(QTextEdit::WidgetWidth);
     HelpMemo->setFrameShape(QFrame::NoFrame);
     HelpMemo->setAccessibleName(QStringLiteral("Справка"));
+    HelpMemo->setAccessibleDescription(QStringLiteral("Как пользоваться календарём"));
     QPalette palette = HelpMemo->palette();
     palette.setColor(QPalette::Base, platform::InfoColor());
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));

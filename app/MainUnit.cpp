@@ -19,7 +19,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QComboBox>
@@ -143,6 +143,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     CreateBody();
     CreateToolBar();
     setFixedSize(417, 160 + MainMenu1->sizeHint().height());
+    setAccessibleDescription(QStringLiteral("Главное окно календаря"));
     platform::RunGuarded([this] { FormCreate(); });
 }
 
@@ -199,6 +200,7 @@ QToolButton* TMainForm::AddSpeedButton(const char* name, int left, int width, co
     button->setIcon(platform::PictureIcon(picture));
     button->setToolTip(hint);
     button->setAccessibleName(hint);
+    button->setAccessibleDescription(hint);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this,
             [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); });
@@ -265,6 +267,7 @@ void TMainForm::CreateBody() {
     Label1->setFont(welcome);
     Label1->setStyleSheet(QStringLiteral("color: blue"));
     Label1->setToolTip(QStringLiteral("Привет!"));
+    Label1->setAccessibleDescription(QStringLiteral("Привет!"));
 
     DateLabel = new QLabel(client);
     DateLabel->setObjectName(QStringLiteral("DateLabel"));
@@ -275,13 +278,17 @@ void TMainForm::CreateBody() {
     DateLabel->setFont(dateFont);
     DateLabel->setStyleSheet(QStringLiteral("color: red"));
     DateLabel->setToolTip(QStringLiteral("Текущая дата"));
-    DateLabel->setAccessibleName(QStringLiteral("Текущая дата"));
+    DateLabel->setAccessibleDescription(QStringLiteral("Текущая дата"));
 }
 
 void TMainForm::FormCreate() {
     platform::SeedRandomFromClock();
     almanac::FillAlmanac();
-    SheetBitmap = std::make_unique<QImage>(SheetWidth, SheetHeight, QImage::Format_RGB32);
+    // Drawn at the screen's pixel density, so the sheet stays sharp on a
+    // high-density screen; its coordinates stay logical pixels.
+    const qreal ratio = qApp->devicePixelRatio();
+    SheetBitmap = std::make_unique<QImage>(QSize(SheetWidth, SheetHeight) * ratio, QImage::Format_RGB32);
+    SheetBitmap->setDevicePixelRatio(ratio);
     SheetBitmap->fill(platform::MenuColor());
     ReadToday();
     DateState.DefaultYear = DateState.TodayYear;

@@ -72,8 +72,6 @@ std::string MonthSheetTitle(std::int32_t month, std::int32_t year) {
 void ReplaySheetSteps(const SheetSteps& steps, QImage& image) {
     QPainter painter(&image);
     const QColor menu = platform::MenuColor();
-    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-    painter.setBrush(menu);
     painter.setBackground(menu);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setFont(platform::DialogFont());
@@ -81,11 +79,19 @@ void ReplaySheetSteps(const SheetSteps& steps, QImage& image) {
     QColor fontColor = Qt::black;
     for (const SheetStep& step : steps) {
         switch (step.kind) {
-        case SheetStep::Kind::Rectangle:
-            // The outline runs on the first and last pixel inside the bounds.
-            painter.setPen(QPen(Qt::black, 1));
-            painter.drawRect(step.left, step.top, step.right - step.left - 1, step.bottom - step.top - 1);
+        case SheetStep::Kind::Rectangle: {
+            // Filled, then outlined on the first and last pixel inside the
+            // bounds. Drawn as filled strips, so that a one-pixel line covers
+            // exactly one logical pixel at any pixel density.
+            const int width = step.right - step.left;
+            const int height = step.bottom - step.top;
+            painter.fillRect(step.left, step.top, width, height, menu);
+            painter.fillRect(step.left, step.top, width, 1, Qt::black);
+            painter.fillRect(step.left, step.bottom - 1, width, 1, Qt::black);
+            painter.fillRect(step.left, step.top, 1, height, Qt::black);
+            painter.fillRect(step.right - 1, step.top, 1, height, Qt::black);
             break;
+        }
         case SheetStep::Kind::FontColor:
             fontColor = ToQColor(step.color);
             break;

@@ -42,7 +42,9 @@ TCalForm::TCalForm(QWidget* parent) : QDialog(parent) {
     PrnBtn = new QPushButton(platform::PictureIcon(QStringLiteral("printer")), QStringLiteral("Печать"), this);
     PrnBtn->setObjectName(QStringLiteral("PrnBtn"));
     PrnBtn->setGeometry(104, 227, 137, 25);
-    PrnBtn->setAccessibleName(QStringLiteral("Печать"));
+    PrnBtn->setAccessibleDescription(QStringLiteral("Напечатать календарик на принтере"));
+    Label1->setAccessibleDescription(QStringLiteral("Месяц и год календарика"));
+    setAccessibleDescription(QStringLiteral("Календарик на месяц"));
     PrnBtn->setFocus();
     connect(PrnBtn, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { PrnBtnClick(); }); });
 }

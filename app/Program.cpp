@@ -8,16 +8,35 @@
 #include "RepUnit.h"
 #include "Resources.h"
 #include "platform/Application.h"
+#include "platform/Look.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// The interface is Russian whatever the desktop's language, so what Qt draws
+// by itself (context menus, standard buttons) is Russian too.
+void LoadQtTranslations() {
+    static QTranslator translator;
+    if (translator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
+}
+
+} // namespace
 
 void PrepareApplication() {
     platform::SetApplicationTitle(ApplicationTitleText());
     QApplication::setApplicationName(QStringLiteral("tarvel-calendar"));
-    QApplication::setDesktopFileName(QStringLiteral("tarvel-calendar"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.TarvelCalendar"));
     // The main window ends the program even while the help window is open.
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterProgramResources();
+    QApplication::setWindowIcon(platform::ApplicationIcon());
+    LoadQtTranslations();
 }
 
 ProgramWindows::ProgramWindows() {

@@ -23,7 +23,7 @@ TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(8, 80, 233, 25);
     BitBtn1->setDefault(true);
-    BitBtn1->setAccessibleName(QStringLiteral("Следующая реплика"));
+    BitBtn1->setAccessibleDescription(QStringLiteral("Показать другую реплику"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { BitBtn1Click(); }); });
 
     ListBox1 = new QListWidget(this);
@@ -41,6 +41,7 @@ TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
     RepMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RepMemo->setFocusPolicy(Qt::ClickFocus);
     RepMemo->setAccessibleName(QStringLiteral("Реплика дня"));
+    RepMemo->setAccessibleDescription(QStringLiteral("Пословица или цитата"));
     QPalette palette = RepMemo->palette();
     palette.setColor(QPalette::Base, platform::MenuColor());
     RepMemo->setPalette(palette);

@@ -2,17 +2,38 @@
 
 #include "platform/Look.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 
+namespace {
+
+// Screen readers see the caption as static text.
+class ShadowLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ShadowLabelAccessible(TShadowLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<TShadowLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* ShadowLabelFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TShadowLabel") && object && object->isWidgetType())
+        return new ShadowLabelAccessible(static_cast<TShadowLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 TShadowLabel::TShadowLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text), color_(Qt::black) {
-    setAccessibleName(text);
+    static const bool registered = (QAccessible::installFactory(ShadowLabelFactory), true);
+    Q_UNUSED(registered);
     resize(sizeHint());
 }
 
 void TShadowLabel::setText(const QString& text) {
     text_ = text;
-    setAccessibleName(text);
     resize(sizeHint());
     update();
 }

@@ -34,6 +34,12 @@ QFont ArialFont(int pixelHeight) {
 
 QPixmap Picture(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)); }
 
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/pictures/app%1.png").arg(size));
+    return icon;
+}
+
 QIcon PictureIcon(const QString& name) {
     // QIcon derives the greyed form for QIcon::Disabled from the normal one.
     QIcon icon;

@@ -25,6 +25,9 @@ QFont ArialFont(int pixelHeight);    // Arial-like
 
 // A picture from the program's resources by its base name ("week", "printer").
 QPixmap Picture(const QString& name);
+// The program's own icon, at every size it is drawn in.
+QIcon ApplicationIcon();
+
 // An icon with the normal picture and its greyed form for the disabled state.
 QIcon PictureIcon(const QString& name);
 

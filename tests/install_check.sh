@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs the calendar into a temporary prefix and checks what a desktop
+# needs: the installed tree, the launcher and AppStream files against Debian's
+# validators, and the program started the way its launcher starts it.
+#   install_check.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+display=
+cleanup() {
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+    rm -rf "$prefix"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=org.example.TarvelCalendar
+for f in bin/tarvel-calendar share/tarvel-calendar/Repl.dat share/applications/$id.desktop \
+         share/metainfo/$id.metainfo.xml; do
+    [ -f "$prefix/$f" ] || fail "missing $f"
+done
+for size in 16 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ -f "$icon" ] || fail "missing icon $size"
+    file "$icon" | grep -q "$size x $size" || fail "icon $size has the wrong size"
+done
+cmp -s "$prefix/share/tarvel-calendar/Repl.dat" "$(dirname "$0")/../data/Repl.dat" || fail "Repl.dat differs"
+
+desktop="$prefix/share/applications/$id.desktop"
+desktop-file-validate "$desktop" || fail "desktop entry"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo"
+grep -qx "Path=$prefix/share/tarvel-calendar" "$desktop" || fail "Path= does not name the data folder"
+grep -q '^Name\[ru\]="Тарвель" календарь$' "$desktop" || fail "Russian name"
+
+# Start it as the launcher would, from a neutral folder, on a private X server:
+# without Repl.dat an error box would come first and hold the main window back.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+path_line=$(sed -n 's/^Path=//p' "$desktop")
+for n in $(seq 90 120); do [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }; done
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+(cd "$path_line" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec $exec_line) >/dev/null 2>&1 &
+app_pid=$!
+windows=""
+for _ in $(seq 100); do
+    windows=$(DISPLAY=$display xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true)
+    [ -n "$windows" ] && break
+    sleep 0.1
+done
+[ -n "$windows" ] || fail "no window appeared"
+sleep 0.5
+windows=$(DISPLAY=$display xdotool search --onlyvisible --pid "$app_pid")
+[ "$(echo "$windows" | wc -l)" -eq 1 ] || fail "more than one window: an error box?"
+width=$(DISPLAY=$display xdotool getwindowgeometry "$windows" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+[ "$width" = 417 ] || fail "the first window is not the main window (width $width)"
+echo "installed tree, validators and launcher start: passed"

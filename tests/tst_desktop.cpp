@@ -1,0 +1,155 @@
+// What a desktop user expects beyond the windows' own texts: Qt's texts in
+// Russian, names for screen readers, keyboard access, sharp pictures on a
+// high-density screen.
+#include "AppFixture.h"
+
+#include "AboutUnit.h"
+#include "CalUnit.h"
+#include "HelpUnit.h"
+#include "MainUnit.h"
+#include "MonthSheet.h"
+#include "PrnUnit.h"
+#include "RepUnit.h"
+#include "ShadowLabel.h"
+#include "platform/ErrorHandler.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+QList<QWidget*> AllWindows() {
+    return {MainForm, CalBox, AboutBox, CalForm, HelpBox, RepBox};
+}
+
+QString AccessibleText(QObject* object, QAccessible::Text which) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(which) : QString();
+}
+
+} // namespace
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareTestApplication(); }
+    void contextMenusInRussian();
+    void everyControlHasAName();
+    void everyCommandHasAKey();
+    void highDensity();
+};
+
+void TestDesktop::contextMenusInRussian() {
+    AppFixture app(QDate(2024, 12, 14));
+    const std::unique_ptr<QMenu> memo(RepBox->RepMemo->createStandardContextMenu());
+    const std::unique_ptr<QMenu> help(HelpBox->HelpMemo->createStandardContextMenu());
+    const std::unique_ptr<QMenu> edit(CalBox->DayEdit->createStandardContextMenu());
+    const QRegularExpression cyrillic(QStringLiteral("[А-Яа-я]"));
+    for (QMenu* menu : {memo.get(), help.get(), edit.get()}) {
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) texts << action->text();
+        QVERIFY(!texts.isEmpty());
+        for (const QString& text : texts) QVERIFY2(cyrillic.match(text).hasMatch(), qPrintable(texts.join('|')));
+        QVERIFY2(texts.join('|').contains(QStringLiteral("Копировать")), qPrintable(texts.join('|')));
+    }
+}
+
+void TestDesktop::everyControlHasAName() {
+    AppFixture app(QDate(2024, 12, 14));
+    for (QWidget* window : AllWindows()) {
+        QVERIFY(!AccessibleText(window, QAccessible::Name).isEmpty());
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                 qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                                 qobject_cast<QTextEdit*>(w) || qobject_cast<TShadowLabel*>(w) ||
+                                 (qobject_cast<QLabel*>(w) && w->parent() != static_cast<QObject*>(w->window()) &&
+                                  !qobject_cast<QLabel*>(w)->text().isEmpty());
+            if (!control || (w->isHidden() && w != CalBox->DayEdit) || w->objectName().startsWith("qt_")) continue;
+            const QString where = window->objectName() + "/" + w->objectName();
+            QVERIFY2(!AccessibleText(w, QAccessible::Name).isEmpty(), qPrintable(where));
+        }
+    }
+    // The fields say what they take.
+    for (QWidget* field : {static_cast<QWidget*>(CalBox->DayEdit), static_cast<QWidget*>(CalBox->MonthBox),
+                           static_cast<QWidget*>(CalBox->YearEdit)})
+        QVERIFY(!AccessibleText(field, QAccessible::Description).isEmpty());
+    QCOMPARE(AccessibleText(AboutBox->RxLabel1, QAccessible::Name), QStringLiteral("Version 2.35"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(AboutBox->RxLabel1)->role(), QAccessible::StaticText);
+}
+
+void TestDesktop::everyCommandHasAKey() {
+    AppFixture app(QDate(2024, 12, 14));
+    // Every menu and every item is reached with Alt and its underlined letter,
+    // each letter once in its menu; the toolbar's commands are all in the menu.
+    QSet<QChar> menuKeys;
+    for (QAction* top : MainForm->MainMenu1->actions()) {
+        const qsizetype amp = top->text().indexOf('&');
+        QVERIFY(amp >= 0);
+        QVERIFY(!menuKeys.contains(top->text().at(amp + 1).toLower()));
+        menuKeys.insert(top->text().at(amp + 1).toLower());
+        QSet<QChar> keys;
+        for (QAction* item : top->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            const qsizetype at = item->text().indexOf('&');
+            QVERIFY2(at >= 0, qPrintable(item->text()));
+            const QChar key = item->text().at(at + 1).toLower();
+            QVERIFY2(!keys.contains(key) || item->shortcut() != QKeySequence(), qPrintable(item->text()));
+            keys.insert(key);
+        }
+    }
+    QStringList menuTexts;
+    for (QAction* top : MainForm->MainMenu1->actions())
+        for (QAction* item : top->menu()->actions()) menuTexts << item->text().remove('&');
+    const QMap<QString, QString> toolbarToMenu{{"Дни недели...", "Дни недели..."}, {"Дни...", "Дни..."},
+                                               {"Календарик...", "Календарик..."}, {"Выход", "Выход"},
+                                               {"Послать открытку!", "Открытка!"}, {"Помощь", "Содержание"},
+                                               {"О программе...", "О программе..."}};
+    for (QAbstractButton* button : MainForm->ToolBar1->findChildren<QAbstractButton*>())
+        QVERIFY2(menuTexts.contains(toolbarToMenu.value(button->toolTip())), qPrintable(button->toolTip()));
+}
+
+void TestDesktop::highDensity() {
+    if (qApp->devicePixelRatio() < 2) QSKIP("run with QT_SCALE_FACTOR=2");
+    AppFixture app(QDate(2024, 12, 14));
+    // The layout keeps its logical pixels; the sheet is drawn at twice the density.
+    QCOMPARE(MainForm->centralWidget()->size(), QSize(417, 160));
+    QCOMPARE(CalForm->size(), QSize(344, 258));
+    QCOMPARE(SheetBitmap->devicePixelRatio(), 2.0);
+    QCOMPARE(SheetBitmap->size(), QSize(700, 440));
+    ReplaySheetSteps(ClearSheetSteps(), *SheetBitmap);
+    ReplaySheetSteps(MonthSheetSteps(1, 2003, 4), *SheetBitmap);
+    // A frame line is two device pixels wide and sharp: black, with the menu
+    // colour right beside it, no grey fringe.
+    const QColor menu = SheetBitmap->pixelColor(20, 20);
+    QCOMPARE(SheetBitmap->pixelColor(104, 100), QColor(Qt::black));
+    QCOMPARE(SheetBitmap->pixelColor(105, 100), QColor(Qt::black));
+    QCOMPARE(SheetBitmap->pixelColor(103, 100), menu);
+    QCOMPARE(SheetBitmap->pixelColor(106, 100), menu);
+    // The window shows it at full density.
+    const QPixmap shown = CalForm->grab();
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    QCOMPARE(shown.size(), QSize(688, 516));
+    // The pictures come in their double-size drawings.
+    const QPixmap printer = CalForm->PrnBtn->icon().pixmap(QSize(16, 16), 2.0);
+    QCOMPARE(printer.size(), QSize(32, 32));
+}
+
+int main(int argc, char** argv) {
+    platform::TApplication app(argc, argv);
+    TestDesktop test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktop.moc"
