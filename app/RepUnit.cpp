@@ -5,11 +5,16 @@
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 TRepBox* RepBox = nullptr;
+
+namespace {
+constexpr qsizetype MaxShownLength = 4096;
+}
 
 TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("RepBox"));
@@ -26,7 +31,11 @@ TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
     BitBtn1->setAccessibleDescription(QStringLiteral("Показать другую реплику"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { BitBtn1Click(); }); });
 
-    ListBox1 = new QListWidget(this);
+    // The lines stay in a plain string list: a file of any size costs little
+    // more than its text.
+    Lines = new QStringListModel(this);
+    ListBox1 = new QListView(this);
+    ListBox1->setModel(Lines);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(88, 16, 121, 41);
     ListBox1->setVisible(false);
@@ -52,14 +61,16 @@ TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
 }
 
 void TRepBox::ShowRandomLine() {
-    const int i = platform::RandomBelow(ListBox1->count());
-    const QListWidgetItem* item = ListBox1->item(i);
-    if (!item) throw platform::AppError(QStringLiteral("Индекс списка вне границ (%1)").arg(i));
-    RepMemo->setPlainText(item->text());
+    const int count = Lines->rowCount();
+    const int i = platform::RandomBelow(count);
+    if (i >= count) throw platform::AppError(QStringLiteral("Индекс списка вне границ (%1)").arg(i));
+    // The memo shows three lines and has no scroll bars; a line of megabytes
+    // would only cost seconds of layout, so it is cut well past what shows.
+    RepMemo->setPlainText(Lines->index(i).data().toString().left(MaxShownLength));
 }
 
 void TRepBox::FormCreate() {
-    ListBox1->addItems(platform::ReadTextFileLines(QString::fromLatin1(ReplFileName)));
+    Lines->setStringList(platform::ReadTextFileLines(QString::fromLatin1(ReplFileName)));
     ShowRandomLine();
 }
 

@@ -4,7 +4,8 @@
 
 #include <QDialog>
 
-class QListWidget;
+class QListView;
+class QStringListModel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -14,7 +15,8 @@ public:
     explicit TRepBox(QWidget* parent = nullptr);
 
     QPushButton* BitBtn1;
-    QListWidget* ListBox1; // the lines of Repl.dat; never shown
+    QListView* ListBox1; // the lines of Repl.dat; never shown
+    QStringListModel* Lines;
     QPlainTextEdit* RepMemo;
 
     void FormCreate();

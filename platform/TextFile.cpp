@@ -29,47 +29,53 @@ QChar DecodeByte(unsigned char byte) {
     return QChar(kHighHalf[byte - 0x80]);
 }
 
+// Calls onLine(start, length) for each line of data[0, end): CR, LF and CR LF
+// each end a line, a line end at the very end adds no empty line.
+template <typename Char, typename Emit>
+void ForEachLine(const Char* data, qsizetype end, Emit onLine) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (data[i] != Char('\r') && data[i] != Char('\n')) continue;
+        onLine(start, i - start);
+        if (data[i] == Char('\r') && i + 1 < end && data[i + 1] == Char('\n')) ++i;
+        start = i + 1;
+    }
+    if (start < end) onLine(start, end - start);
+}
+
 } // namespace
 
-QString DecodeWindows1251(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) text.append(DecodeByte(static_cast<unsigned char>(c)));
+QString DecodeWindows1251(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) *out++ = DecodeByte(static_cast<unsigned char>(c));
     return text;
 }
 
 QStringList SplitLines(const QString& text) {
+    const qsizetype nul = text.indexOf(QChar(0));
     QStringList lines;
-    const qsizetype end = [&] {
-        const qsizetype nul = text.indexOf(QChar(0));
-        return nul < 0 ? text.size() : nul;
-    }();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < end) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < end && text.at(i + 1) == QLatin1Char('\n')) ++i;
-            start = i + 1;
-        }
-        ++i;
-    }
-    if (start < end) lines.append(text.mid(start, end - start));
+    ForEachLine(text.constData(), nul < 0 ? text.size() : nul,
+                [&](qsizetype start, qsizetype length) { lines.append(text.mid(start, length)); });
     return lines;
 }
 
 QStringList ReadTextFileLines(const QString& path) {
+    // Only a regular file is read: a folder, a pipe or a device of that name
+    // would fail, hang or never end.
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Не удаётся открыть файл %1").arg(path));
-    QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw AppError(QStringLiteral("Не удаётся прочитать файл %1").arg(path));
-    // Only the text before a NUL counts; cut there before decoding.
+    // Split the bytes and decode line by line: the text is never held twice.
     const qsizetype nul = bytes.indexOf('\0');
-    if (nul >= 0) bytes.truncate(nul);
-    return SplitLines(DecodeWindows1251(bytes));
+    QStringList lines;
+    ForEachLine(bytes.constData(), nul < 0 ? bytes.size() : nul, [&](qsizetype start, qsizetype length) {
+        lines.append(DecodeWindows1251(QByteArrayView(bytes).sliced(start, length)));
+    });
+    return lines;
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // Reading a text file into lines, as the line of the day needs it.
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +9,7 @@ namespace platform {
 
 // Windows-1251 to Unicode; the one byte the code page leaves undefined (0x98)
 // becomes U+FFFD.
-QString DecodeWindows1251(const QByteArray& bytes);
+QString DecodeWindows1251(QByteArrayView bytes);
 
 // Splits text into lines: CR, LF and CR LF each end a line (LF CR is two
 // ends); a line end at the very end adds no empty line; a last line without

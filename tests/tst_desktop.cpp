@@ -11,6 +11,7 @@
 #include "PrnUnit.h"
 #include "RepUnit.h"
 #include "ShadowLabel.h"
+#include "AboutUnit.h"
 #include "platform/ErrorHandler.h"
 
 #include <QAbstractButton>
@@ -48,6 +49,8 @@ private slots:
     void everyControlHasAName();
     void everyCommandHasAKey();
     void highDensity();
+    void defaultFontsOnly();
+    void noProgramForAddresses();
 };
 
 void TestDesktop::contextMenusInRussian() {
@@ -144,6 +147,41 @@ void TestDesktop::highDensity() {
     // The pictures come in their double-size drawings.
     const QPixmap printer = CalForm->PrnBtn->icon().pixmap(QSize(16, 16), 2.0);
     QCOMPARE(printer.size(), QSize(32, 32));
+}
+
+void TestDesktop::defaultFontsOnly() {
+    if (qEnvironmentVariable("TARVEL_FONTS") != QStringLiteral("minimal")) QSKIP("run with tests/fonts-minimal.conf");
+    AppFixture app(QDate(2024, 12, 14));
+    // The preferred faces are missing; the texts still show, in a face that is there.
+    QVERIFY(!QFontInfo(MainForm->DateLabel->font()).family().contains(QStringLiteral("Garamond")));
+    QCOMPARE(MainForm->DateLabel->text(), QStringLiteral("Сегодня 14 декабря 2024 года, суббота."));
+    for (QWidget* window : AllWindows()) {
+        const QImage image = window->grab().toImage();
+        QVERIFY(!image.isNull());
+        int dark = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) dark += image.pixelColor(x, y).lightness() < 100;
+        QVERIFY2(dark > 20, qPrintable(window->objectName())); // text was drawn
+    }
+}
+
+void TestDesktop::noProgramForAddresses() {
+    if (qEnvironmentVariable("TARVEL_NO_OPENER") != QStringLiteral("1")) QSKIP("run with no program on PATH");
+    // No browser, no mail program, not even the desktop's opener: the
+    // commands do nothing visible and the program goes on.
+    AppFixture app(QDate(2024, 12, 14));
+    app.boxes.clear();
+    MainForm->Home1->trigger();
+    MainForm->N3->trigger();
+    AboutBox->show();
+    QTest::mouseClick(AboutBox->Label4, Qt::LeftButton);
+    QTest::mouseClick(AboutBox->Label5, Qt::LeftButton);
+    QVERIFY(AboutBox->isVisible());
+    AboutBox->hide();
+    QVERIFY(app.boxes.isEmpty());
+    app.script.add(PressCancel());
+    MainForm->Week1->trigger();
+    QCOMPARE(app.script.pending(), 0);
 }
 
 int main(int argc, char** argv) {

@@ -11,7 +11,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -92,7 +93,7 @@ void TestLineOfDay::missingFile() {
     QCOMPARE(boxes[0].caption, QStringLiteral("\"Тарвель\" календарь"));
     QCOMPARE(boxes[0].icon, platform::BoxIcon::Error);
     QCOMPARE(RepBox->RepMemo->toPlainText(), QString());
-    QCOMPARE(RepBox->ListBox1->count(), 0);
+    QCOMPARE(RepBox->Lines->rowCount(), 0);
     boxes.clear();
     QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
     QCOMPARE(boxes.size(), 1);
@@ -158,7 +159,7 @@ void TestLineOfDay::threeLines() {
 void TestLineOfDay::loneLineEnd() {
     ProgramIn program(QByteArray("\r\n"));
     QVERIFY(program.app->boxes.isEmpty()); // one empty line: picks succeed
-    QCOMPARE(RepBox->ListBox1->count(), 1);
+    QCOMPARE(RepBox->Lines->rowCount(), 1);
     QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
     QVERIFY(program.app->boxes.isEmpty());
     QCOMPARE(RepBox->RepMemo->toPlainText(), QString());
