@@ -38,9 +38,9 @@ xvfb_pid=''
 probe_pid=''
 
 stop() {  # stop PID: TERM, then KILL if it lingers
-    local pid=$1 i
+    local pid=$1
     kill -TERM "$pid" 2>/dev/null || return 0
-    for i in 1 2 3 4 5 6 7 8 9 10; do
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.2
     done

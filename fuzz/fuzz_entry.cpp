@@ -90,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     const int position = input.ConsumeIntegralInRange<int>(-1, 11);
     const bool utf8 = input.ConsumeBool();
-    const std::string dayBytes = input.ConsumeRandomLengthString(64);
-    const std::string yearBytes = input.ConsumeRandomLengthString(64);
+    const std::string dayBytes = input.ConsumeRandomLengthString(256);
+    const std::string yearBytes = input.ConsumeRandomLengthString(256);
     const QString dayText = Decode(dayBytes, utf8);
     const QString yearText = Decode(yearBytes, utf8);
 

@@ -42,7 +42,7 @@ for n in $(seq 90 120); do [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-(cd "$path_line" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec $exec_line) >/dev/null 2>&1 &
+(cd "$path_line" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec $exec_line) >"$prefix/run.log" 2>&1 &
 app_pid=$!
 windows=""
 for _ in $(seq 100); do
@@ -50,7 +50,7 @@ for _ in $(seq 100); do
     [ -n "$windows" ] && break
     sleep 0.1
 done
-[ -n "$windows" ] || fail "no window appeared"
+[ -n "$windows" ] || { cat "$prefix/run.log"; fail "no window appeared"; }
 sleep 0.5
 windows=$(DISPLAY=$display xdotool search --onlyvisible --pid "$app_pid")
 [ "$(echo "$windows" | wc -l)" -eq 1 ] || fail "more than one window: an error box?"
