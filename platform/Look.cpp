@@ -36,7 +36,9 @@ QPixmap Picture(const QString& name) { return QPixmap(QStringLiteral(":/pictures
 
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/pictures/app%1.png").arg(size));
+    // The window manager gets every size the icon has, decoded; the large
+    // drawings are for the launcher and come from the icon theme.
+    for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/pictures/app%1.png").arg(size));
     return icon;
 }
 

@@ -26,7 +26,7 @@ for soname in $(objdump -p "$binary" | awk '/NEEDED/{print $2}'); do
     echo "$names" | grep -qx "$pkg" || fail "$soname comes from $pkg, which is not a dependency"
     echo "$soname: $pkg"
 done
-for need in qt6-qpa-plugins fonts-liberation2 fonts-ebgaramond qt6-translations-l10n; do
+for need in libcups2 qt6-qpa-plugins fonts-liberation2 fonts-ebgaramond qt6-translations-l10n; do
     echo "$names" | grep -qx "$need" || fail "missing run-time dependency $need"
 done
 dpkg-deb -c "$deb" | grep -q './usr/share/tarvel-calendar/Repl.dat' || fail "Repl.dat not packaged"
