@@ -1,11 +1,31 @@
 #!/usr/bin/env bash
 # Installs what is missing (build and test packages), builds the calendar and
 # its tests with warnings as errors, and runs every test.
+#   scripts/test.sh          the tests
+#   scripts/test.sh --all    also the fuzz targets (a minute each), the start-up
+#                            benchmark once, and the whole suite again under
+#                            AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-bash "$top/scripts/setup.sh" --test
-build="$top/build-test"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEL_WERROR=ON -DTARVEL_TESTS=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
-cd "$build"
-ctest --output-on-failure --timeout 600
+cd "$top"
+bash scripts/setup.sh --test
+jobs=$(nproc)
+
+if [ "${1:-}" = "--all" ]; then
+    echo "== fuzzing"
+    FUZZ_SECONDS=${FUZZ_SECONDS:-60} bash fuzz/run.sh "$top/build-fuzz"
+    echo "== start-up benchmark, once"
+    bash bench/startup.sh 5
+    echo "== tests"
+fi
+
+cmake --preset default >/dev/null
+cmake --build --preset default --parallel "$jobs"
+ctest --preset default
+
+if [ "${1:-}" = "--all" ]; then
+    echo "== tests under the sanitizers"
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan --parallel "$jobs"
+    ctest --preset asan
+fi
