@@ -7,7 +7,7 @@ set -euo pipefail
 program=$1
 data=$2
 log=$(mktemp)
-display=
+source "$(dirname "$0")/private_x.sh"
 cleanup() {
     [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
@@ -16,11 +16,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; cat "$log"; exit 1; }
 
-for n in $(seq 121 160); do [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }; done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_private_x 121 || fail "no X server"
 
 # No program to open addresses with: the address commands run but start nothing.
 (cd "$data" && PATH=/nonexistent QT_QPA_PLATFORM=xcb exec "$program") >"$log" 2>&1 &
@@ -33,56 +29,79 @@ for _ in $(seq 200); do
 done
 [ -n "$main" ] || fail "the main window did not appear"
 
-pause=${DRIVE_PAUSE:-0.6}
+pause=${DRIVE_PAUSE:-0.4}
+# Each key on its own, with a pause after it for the window it opens.
 keys() {
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended early, before: $*"
-    xdotool key --delay 80 "$@"
-    sleep "$pause"
+    local key
+    for key in "$@"; do
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended early, before: $key"
+        xdotool key "$key"
+        sleep "$pause"
+    done
 }
 type_text() { xdotool type --delay 60 "$1"; sleep 0.2; }
 windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+# Waits up to ten seconds for the number of visible windows: a loaded machine
+# or a sanitizer build answers slowly.
 expect_windows() {
-    local n
-    n=$(windows)
-    [ "$n" -eq "$1" ] || fail "expected $1 windows $2, found $n"
+    local n=
+    for _ in $(seq 100); do
+        n=$(windows)
+        [ "$n" -eq "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "expected $1 windows $2, found $n"
+}
+expect_title() {
+    for _ in $(seq 100); do
+        xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" >/dev/null 2>&1 && { sleep 0.2; return 0; }
+        sleep 0.1
+    done
+    fail "$2 did not appear"
 }
 to_main() { xdotool windowfocus --sync "$main" 2>/dev/null || true; sleep 0.2; }
 
 to_main
 keys alt+Cyrillic_ve Cyrillic_de          # Дни недели...
-expect_windows 2 "with the date dialog"
+expect_title '^Календарь$' "the date dialog"
 type_text 15; keys Tab Tab ctrl+a; type_text 2000
-keys Return                                # the answer box
-expect_windows 2 "with the answer box"
+keys Return
+expect_title '^ День недели$' "the weekday answer"
 keys Return
 expect_windows 1 "after the answer"
 to_main
 keys alt+Cyrillic_ve Cyrillic_en          # Дни...: the dialog keeps its fields
-keys Return Return
+expect_title '^Календарь$' "the date dialog again"
+keys Return
+expect_title '^ Дни$' "the day count"
+keys Return
 expect_windows 1 "after the day count"
 to_main
 keys alt+Cyrillic_ve Cyrillic_ka          # Календарик...
+expect_title '^Календарь$' "the date dialog for a month"
 keys Return                                # month and year as they stand
-expect_windows 2 "with the month sheet"
-keys Escape                                # the sheet window
+expect_title '^Календарик$' "the month sheet"
+keys Escape
 expect_windows 1 "after the month sheet"
 to_main
 keys alt+Cyrillic_ve Cyrillic_o           # О сегодняшнем дне
-expect_windows 2 "with today's box"
+expect_title '^ Сегодня$' "today's box"
 keys Return
+expect_windows 1 "after today's box"
 to_main
 keys alt+Cyrillic_ve Cyrillic_er          # Реплика дня
-expect_windows 2 "with the line of the day"
+expect_title '^Реплика дня$' "the line of the day"
 keys space space Escape                    # two more lines, then close
 expect_windows 1 "after the line of the day"
 to_main
 keys F1                                    # help, twice: one window
+expect_title '^Справка$' "the help window"
 to_main
 keys F1
 expect_windows 2 "with the help window"
 to_main
 keys ctrl+F1                               # About, over the help window
-expect_windows 3 "with the About window"
+expect_title '^О программе\.\.\.$' "the About window"
 keys Return
 expect_windows 2 "after About"
 to_main

@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
-display=
+source "$(dirname "$0")/private_x.sh"
 cleanup() {
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
     [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
@@ -38,22 +38,19 @@ grep -q '^Name\[ru\]="Тарвель" календарь$' "$desktop" || fail "R
 # without Repl.dat an error box would come first and hold the main window back.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 path_line=$(sed -n 's/^Path=//p' "$desktop")
-for n in $(seq 90 120); do [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }; done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-(cd "$path_line" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec $exec_line) >"$prefix/run.log" 2>&1 &
+start_private_x 90 || fail "no X server"
+(cd "$path_line" && QT_QPA_PLATFORM=xcb exec $exec_line) >"$prefix/run.log" 2>&1 &
 app_pid=$!
 windows=""
 for _ in $(seq 100); do
-    windows=$(DISPLAY=$display xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true)
+    windows=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true)
     [ -n "$windows" ] && break
     sleep 0.1
 done
 [ -n "$windows" ] || { cat "$prefix/run.log"; fail "no window appeared"; }
 sleep 0.5
-windows=$(DISPLAY=$display xdotool search --onlyvisible --pid "$app_pid")
+windows=$(xdotool search --onlyvisible --pid "$app_pid")
 [ "$(echo "$windows" | wc -l)" -eq 1 ] || fail "more than one window: an error box?"
-width=$(DISPLAY=$display xdotool getwindowgeometry "$windows" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+width=$(xdotool getwindowgeometry "$windows" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
 [ "$width" = 417 ] || fail "the first window is not the main window (width $width)"
 echo "installed tree, validators and launcher start: passed"
