@@ -1,6 +1,7 @@
 #include "Look.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QPalette>
 
 namespace platform {
@@ -42,11 +43,45 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
-QIcon PictureIcon(const QString& name) {
-    // QIcon derives the greyed form for QIcon::Disabled from the normal one.
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/%1.png").arg(name));
-    return icon;
-}
+namespace {
+
+// An icon whose picture is read the first time it is drawn: most pictures
+// (menu items, buttons of windows not yet opened) are not needed at start-up.
+class PictureEngine : public QIconEngine {
+public:
+    explicit PictureEngine(QString name) : name_(std::move(name)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Loaded().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Loaded().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Loaded().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Loaded().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new PictureEngine(name_); }
+
+private:
+    // QIcon finds the double-size drawing (name@2x.png) on a high-density
+    // screen and derives the greyed form for the disabled state.
+    const QIcon& Loaded() {
+        if (loaded_.isNull()) loaded_.addFile(QStringLiteral(":/pictures/%1.png").arg(name_));
+        return loaded_;
+    }
+    QString name_;
+    QIcon loaded_;
+};
+
+} // namespace
+
+QIcon PictureIcon(const QString& name) { return QIcon(new PictureEngine(name)); }
 
 } // namespace platform
