@@ -91,8 +91,14 @@ void TestHostile::hundredMegabytes() {
     QVERIFY(outcome.startBoxes.isEmpty());
     QCOMPARE(outcome.lines, int(size / line.size()));
     qInfo("100 MB: loaded in %lld ms, peak memory grew by %lld MB", outcome.milliseconds, outcome.peakGrowth >> 20);
-    // The file's bytes once, its text as UTF-16 and a small cost per line.
-    QVERIFY2(outcome.peakGrowth < 5 * size, qPrintable(QString::number(outcome.peakGrowth >> 20)));
+    // The file's bytes once, its text as UTF-16 and a small cost per line;
+    // AddressSanitizer adds its red zones around every line.
+#if defined(__SANITIZE_ADDRESS__)
+    const qint64 bound = 8 * size;
+#else
+    const qint64 bound = 5 * size;
+#endif
+    QVERIFY2(outcome.peakGrowth < bound, qPrintable(QString::number(outcome.peakGrowth >> 20)));
 }
 
 void TestHostile::tenMegabyteLine() {
