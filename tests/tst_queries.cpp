@@ -42,10 +42,8 @@ private slots:
     void dialogLayout();
     void dialogKeepsItsFields();
     void cancelWays();
-    void weekdayAnswers_data();
-    void weekdayAnswers();
-    void dayCountAnswers_data();
-    void dayCountAnswers();
+    void answers_data();
+    void answers();
     void refusalsComeBack();
     void cancelAfterRefusal();
     void hostileTyping();
@@ -203,21 +201,35 @@ void TestQueries::cancelWays() {
     }
 }
 
-void TestQueries::weekdayAnswers_data() {
+void TestQueries::answers_data() {
+    QTest::addColumn<QString>("query"); // "weekday" from the toolbar, "days" from the menu
     QTest::addColumn<QString>("day");
     QTest::addColumn<int>("month");
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("1 March 2000") << "1" << 2 << "2000" << "1 марта 2000 года, день недели - среда.";
-    QTest::newRow("today") << "1" << 0 << "2000" << "1 января 2000 года, день недели - суббота.";
-    QTest::newRow("1 January 0") << "1" << 0 << "0" << "1 января 0 года, день недели - четверг.";
-    QTest::newRow("31 December 99999") << "31" << 11 << "99999" << "31 декабря 99999 года, день недели - пятница.";
-    QTest::newRow("1 March 2100") << "1" << 2 << "2100" << "1 марта 2100 года, день недели - понедельник.";
-    QTest::newRow("the fields as typed") << "05" << 8 << "02000" << "05 сентября 02000 года, день недели - вторник.";
-    QTest::newRow("the last Julian day") << "31" << 0 << "1918" << "31 января 1918 года, день недели - среда.";
+    auto weekday = [](const char* name, const char* d, int m, const char* y, const char* answer) {
+        QTest::newRow(name) << "weekday" << d << m << y << answer;
+    };
+    auto days = [](const char* name, const char* d, int m, const char* y, const char* answer) {
+        QTest::newRow(name) << "days" << d << m << y << answer;
+    };
+    // Today is Saturday 1 January 2000.
+    weekday("weekday of 1 March 2000", "1", 2, "2000", "1 марта 2000 года, день недели - среда.");
+    weekday("weekday of today", "1", 0, "2000", "1 января 2000 года, день недели - суббота.");
+    weekday("weekday of 1 January 0", "1", 0, "0", "1 января 0 года, день недели - четверг.");
+    weekday("weekday of 31 December 99999", "31", 11, "99999", "31 декабря 99999 года, день недели - пятница.");
+    weekday("weekday of 1 March 2100", "1", 2, "2100", "1 марта 2100 года, день недели - понедельник.");
+    weekday("the fields quoted as typed", "05", 8, "02000", "05 сентября 02000 года, день недели - вторник.");
+    weekday("weekday of the last Julian day", "31", 0, "1918", "31 января 1918 года, день недели - среда.");
+    days("days to a later date", "1", 2, "2000", "До указанной даты 60 дней (дня).");
+    days("days to the day after", "2", 0, "2000", "До указанной даты 1 дней (дня).");
+    days("days since the day before", "31", 11, "1999", "С указанного момента прошло 1 дней (дня).");
+    days("days since today", "1", 0, "2000", "С указанного момента прошло 0 дней (дня).");
+    days("days to the farthest date", "31", 11, "99999", "До указанной даты 35793764 дней (дня).");
 }
 
-void TestQueries::weekdayAnswers() {
+void TestQueries::answers() {
+    QFETCH(QString, query);
     QFETCH(QString, day);
     QFETCH(int, month);
     QFETCH(QString, year);
@@ -225,39 +237,13 @@ void TestQueries::weekdayAnswers() {
     AppFixture app(QDate(2000, 1, 1));
     app.boxes.clear();
     app.script.add(EnterDate(day, month, year));
-    QTest::mouseClick(MainForm->SpeedButton1, Qt::LeftButton);
+    if (query == "weekday") QTest::mouseClick(MainForm->SpeedButton1, Qt::LeftButton);
+    else MainForm->Days1->trigger();
     QCOMPARE(app.boxes.size(), 1);
     QCOMPARE(app.boxes[0].text, answer);
-    QCOMPARE(app.boxes[0].caption, QStringLiteral(" День недели"));
+    QCOMPARE(app.boxes[0].caption, query == "weekday" ? QStringLiteral(" День недели") : QStringLiteral(" Дни"));
     QCOMPARE(app.boxes[0].icon, BoxIcon::Information);
-    QVERIFY(TodayIsBack(2000, 1, 1, 7));
-}
-
-void TestQueries::dayCountAnswers_data() {
-    QTest::addColumn<QString>("day");
-    QTest::addColumn<int>("month");
-    QTest::addColumn<QString>("year");
-    QTest::addColumn<QString>("answer");
-    QTest::newRow("later") << "1" << 2 << "2000" << "До указанной даты 60 дней (дня).";
-    QTest::newRow("the day after") << "2" << 0 << "2000" << "До указанной даты 1 дней (дня).";
-    QTest::newRow("the day before") << "31" << 11 << "1999" << "С указанного момента прошло 1 дней (дня).";
-    QTest::newRow("today") << "1" << 0 << "2000" << "С указанного момента прошло 0 дней (дня).";
-    QTest::newRow("the farthest") << "31" << 11 << "99999" << "До указанной даты 35793764 дней (дня).";
-}
-
-void TestQueries::dayCountAnswers() {
-    QFETCH(QString, day);
-    QFETCH(int, month);
-    QFETCH(QString, year);
-    QFETCH(QString, answer);
-    AppFixture app(QDate(2000, 1, 1));
-    app.boxes.clear();
-    app.script.add(EnterDate(day, month, year));
-    MainForm->Days1->trigger();
-    QCOMPARE(app.boxes.size(), 1);
-    QCOMPARE(app.boxes[0].text, answer);
-    QCOMPARE(app.boxes[0].caption, QStringLiteral(" Дни"));
-    QCOMPARE(app.boxes[0].icon, BoxIcon::Information);
+    // Today is read again from the clock, also after a later date.
     QVERIFY(TodayIsBack(2000, 1, 1, 7));
 }
 
