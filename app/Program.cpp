@@ -39,32 +39,38 @@ void PrepareApplication() {
     LoadQtTranslations();
 }
 
+namespace {
+
+// A window is created into its owner and published under its instance name
+// before the next one is created; destroying clears the name first.
+template <typename Window>
+void Create(std::unique_ptr<Window>& owner, Window*& instance) {
+    owner = std::make_unique<Window>();
+    instance = owner.get();
+}
+
+template <typename Window>
+void Destroy(std::unique_ptr<Window>& owner, Window*& instance) {
+    instance = nullptr;
+    owner.reset();
+}
+
+} // namespace
+
 ProgramWindows::ProgramWindows() {
-    mainForm_ = std::make_unique<TMainForm>();
-    MainForm = mainForm_.get();
-    calBox_ = std::make_unique<TCalBox>();
-    CalBox = calBox_.get();
-    aboutBox_ = std::make_unique<TAboutBox>();
-    AboutBox = aboutBox_.get();
-    calForm_ = std::make_unique<TCalForm>();
-    CalForm = calForm_.get();
-    helpBox_ = std::make_unique<THelpBox>();
-    HelpBox = helpBox_.get();
-    repBox_ = std::make_unique<TRepBox>();
-    RepBox = repBox_.get();
+    Create(mainForm_, MainForm);
+    Create(calBox_, CalBox);
+    Create(aboutBox_, AboutBox);
+    Create(calForm_, CalForm);
+    Create(helpBox_, HelpBox);
+    Create(repBox_, RepBox);
 }
 
 ProgramWindows::~ProgramWindows() {
-    RepBox = nullptr;
-    repBox_.reset();
-    HelpBox = nullptr;
-    helpBox_.reset();
-    CalForm = nullptr;
-    calForm_.reset();
-    AboutBox = nullptr;
-    aboutBox_.reset();
-    CalBox = nullptr;
-    calBox_.reset();
-    MainForm = nullptr;
-    mainForm_.reset();
+    Destroy(repBox_, RepBox);
+    Destroy(helpBox_, HelpBox);
+    Destroy(calForm_, CalForm);
+    Destroy(aboutBox_, AboutBox);
+    Destroy(calBox_, CalBox);
+    Destroy(mainForm_, MainForm);
 }
