@@ -16,6 +16,9 @@ if [ "${1:-}" = "--all" ]; then
     FUZZ_SECONDS=${FUZZ_SECONDS:-60} bash fuzz/run.sh "$top/build-fuzz"
     echo "== start-up benchmark, once"
     bash bench/startup.sh 5
+    echo "== engine benchmark, once"
+    cmake --build build-bench --target tarvel-engine-bench --parallel "$jobs" >/dev/null
+    build-bench/bench/tarvel-engine-bench --benchmark_min_time=0.05
     echo "== tests"
 fi
 
