@@ -13,25 +13,28 @@ QColor HighlightColor() { return QApplication::palette().color(QPalette::Light);
 
 namespace {
 
-QFont Face(const QString& family, const QString& fallback, int pixelHeight) {
+QFont Face(const QString& family, QFont::StyleHint hint, int pixelHeight) {
+    // One family (each further family costs a font fallback search at start-up)
+    // and, where it helps, a style hint: if the family is missing, the
+    // desktop's own substitution picks a face of the same kind.
     QFont font(family);
-    font.setFamilies({family, fallback});
+    if (hint != QFont::AnyStyle) font.setStyleHint(hint);
     font.setPixelSize(pixelHeight);
     return font;
 }
 
 } // namespace
 
-QFont DialogFont() { return Face(QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), 11); }
-QFont SerifFont(int pixelHeight) {
-    return Face(QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"), pixelHeight);
-}
+QFont DialogFont() { return Face(QStringLiteral("Liberation Sans"), QFont::SansSerif, 11); }
+QFont SerifFont(int pixelHeight) { return Face(QStringLiteral("Liberation Serif"), QFont::Serif, pixelHeight); }
+// Debian's bold EB Garamond has no Cyrillic letters: they come from the bold
+// Times-like face, the digits and Latin letters from Garamond.
 QFont GaramondFont(int pixelHeight) {
-    return Face(QStringLiteral("EB Garamond"), QStringLiteral("Liberation Serif"), pixelHeight);
+    QFont font = Face(QStringLiteral("EB Garamond"), QFont::AnyStyle, pixelHeight);
+    font.setFamilies({QStringLiteral("EB Garamond"), QStringLiteral("Liberation Serif")});
+    return font;
 }
-QFont ArialFont(int pixelHeight) {
-    return Face(QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), pixelHeight);
-}
+QFont ArialFont(int pixelHeight) { return Face(QStringLiteral("Liberation Sans"), QFont::SansSerif, pixelHeight); }
 
 QPixmap Picture(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)); }
 
