@@ -29,13 +29,20 @@ QAccessibleInterface* ShadowLabelFactory(const QString& className, QObject* obje
 TShadowLabel::TShadowLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text), color_(Qt::black) {
     static const bool registered = (QAccessible::installFactory(ShadowLabelFactory), true);
     Q_UNUSED(registered);
-    resize(sizeHint());
+    FitToText();
 }
 
 void TShadowLabel::setText(const QString& text) {
     text_ = text;
-    resize(sizeHint());
+    FitToText();
     update();
+}
+
+void TShadowLabel::FitToText() {
+    // Measuring the text loads its font. A caption that is not on the screen
+    // is measured when it is shown, so start-up loads no font for a window
+    // nobody has opened.
+    if (isVisible()) resize(sizeHint());
 }
 
 void TShadowLabel::setTextColor(const QColor& color) {
@@ -49,8 +56,13 @@ QSize TShadowLabel::sizeHint() const {
     return {metrics.horizontalAdvance(text_) + 1, metrics.height() + 1};
 }
 
+void TShadowLabel::showEvent(QShowEvent* event) {
+    resize(sizeHint());
+    QWidget::showEvent(event);
+}
+
 void TShadowLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) resize(sizeHint());
+    if (event->type() == QEvent::FontChange) FitToText();
     QWidget::changeEvent(event);
 }
 

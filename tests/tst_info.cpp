@@ -63,7 +63,14 @@ void TestInfo::shadowLabelDrawsTwice() {
     QFont font = platform::DialogFont();
     font.setPixelSize(20);
     label.setFont(font);
+    // Measured when it comes on the screen, and again when its text changes there.
+    label.show();
     QCOMPARE(label.size(), label.sizeHint());
+    const QSize oneLetter = label.size();
+    label.setText(QStringLiteral("WW"));
+    QVERIFY(label.width() > oneLetter.width());
+    QCOMPARE(label.size(), label.sizeHint());
+    label.setText(QStringLiteral("W"));
     const QImage image = label.grab().toImage();
     const QColor face = platform::ButtonFaceColor();
     const QColor light = platform::HighlightColor();
