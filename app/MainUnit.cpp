@@ -8,6 +8,7 @@
 #include "PrnUnit.h"
 #include "RepUnit.h"
 #include "Text.h"
+#include "TwoFaceLabel.h"
 #include "almanac/Almanac.h"
 #include "engine/CalendarRules.h"
 #include "engine/DateState.h"
@@ -269,13 +270,16 @@ void TMainForm::CreateBody() {
     Label1->setToolTip(QStringLiteral("Привет!"));
     Label1->setAccessibleDescription(QStringLiteral("Привет!"));
 
-    DateLabel = new QLabel(client);
+    // Debian's bold EB Garamond has no Cyrillic letters: they come from the
+    // bold Times-like face, the digits and punctuation from Garamond.
+    QFont dateFont = platform::GaramondFont(17);
+    dateFont.setBold(true);
+    QFont letterFont = platform::SerifFont(17);
+    letterFont.setBold(true);
+    DateLabel = new TTwoFaceLabel(dateFont, letterFont, client);
     DateLabel->setObjectName(QStringLiteral("DateLabel"));
     DateLabel->setGeometry(16, 112, 385, 17);
     DateLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont dateFont = platform::GaramondFont(17);
-    dateFont.setBold(true);
-    DateLabel->setFont(dateFont);
     DateLabel->setStyleSheet(QStringLiteral("color: red"));
     DateLabel->setToolTip(QStringLiteral("Текущая дата"));
     DateLabel->setAccessibleDescription(QStringLiteral("Текущая дата"));

@@ -60,9 +60,18 @@ expect_title() {
     fail "$2 did not appear"
 }
 to_main() { xdotool windowfocus --sync "$main" 2>/dev/null || true; sleep 0.2; }
+# Opens the «Выбор» menu, waits until it is on the screen, then picks an item
+# by its key: a key pressed before the menu is up would go to the main window.
+choose() {
+    local before
+    before=$(windows)
+    keys alt+Cyrillic_ve
+    expect_windows $((before + 1)) "with the menu open, for $2"
+    keys "$1"
+}
 
 to_main
-keys alt+Cyrillic_ve Cyrillic_de          # Дни недели...
+choose Cyrillic_de "Дни недели..."
 expect_title '^Календарь$' "the date dialog"
 type_text 15; keys Tab Tab ctrl+a; type_text 2000
 keys Return
@@ -70,26 +79,26 @@ expect_title '^ День недели$' "the weekday answer"
 keys Return
 expect_windows 1 "after the answer"
 to_main
-keys alt+Cyrillic_ve Cyrillic_en          # Дни...: the dialog keeps its fields
+choose Cyrillic_en "Дни..."            # the dialog keeps its fields
 expect_title '^Календарь$' "the date dialog again"
 keys Return
 expect_title '^ Дни$' "the day count"
 keys Return
 expect_windows 1 "after the day count"
 to_main
-keys alt+Cyrillic_ve Cyrillic_ka          # Календарик...
+choose Cyrillic_ka "Календарик..."
 expect_title '^Календарь$' "the date dialog for a month"
 keys Return                                # month and year as they stand
 expect_title '^Календарик$' "the month sheet"
 keys Escape
 expect_windows 1 "after the month sheet"
 to_main
-keys alt+Cyrillic_ve Cyrillic_o           # О сегодняшнем дне
+choose Cyrillic_o "О сегодняшнем дне"
 expect_title '^ Сегодня$' "today's box"
 keys Return
 expect_windows 1 "after today's box"
 to_main
-keys alt+Cyrillic_ve Cyrillic_er          # Реплика дня
+choose Cyrillic_er "Реплика дня"
 expect_title '^Реплика дня$' "the line of the day"
 keys space space Escape                    # two more lines, then close
 expect_windows 1 "after the line of the day"
