@@ -27,13 +27,7 @@ QFont Face(const QString& family, QFont::StyleHint hint, int pixelHeight) {
 
 QFont DialogFont() { return Face(QStringLiteral("Liberation Sans"), QFont::SansSerif, 11); }
 QFont SerifFont(int pixelHeight) { return Face(QStringLiteral("Liberation Serif"), QFont::Serif, pixelHeight); }
-// Debian's bold EB Garamond has no Cyrillic letters: they come from the bold
-// Times-like face, the digits and Latin letters from Garamond.
-QFont GaramondFont(int pixelHeight) {
-    QFont font = Face(QStringLiteral("EB Garamond"), QFont::AnyStyle, pixelHeight);
-    font.setFamilies({QStringLiteral("EB Garamond"), QStringLiteral("Liberation Serif")});
-    return font;
-}
+QFont GaramondFont(int pixelHeight) { return Face(QStringLiteral("EB Garamond"), QFont::Serif, pixelHeight); }
 QFont ArialFont(int pixelHeight) { return Face(QStringLiteral("Liberation Sans"), QFont::SansSerif, pixelHeight); }
 
 QPixmap Picture(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)); }
