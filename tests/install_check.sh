@@ -21,6 +21,9 @@ for f in bin/tarvel-calendar share/tarvel-calendar/Repl.dat share/applications/$
          share/metainfo/$id.metainfo.xml; do
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
+# The printing module, loaded from its place relative to the program.
+module=$(find "$prefix" -path "*/tarvel-calendar/tarvel-print.so")
+[ -n "$module" ] || fail "missing the printing module"
 for size in 16 32 48 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$icon" ] || fail "missing icon $size"
