@@ -14,6 +14,13 @@
 
 TAboutBox* AboutBox = nullptr;
 
+void TLinkLabel::showEvent(QShowEvent* event) {
+    // Sized to its text when it comes on the screen: measuring it at start-up
+    // would cost the layout of a window that may never be opened.
+    adjustSize();
+    QLabel::showEvent(event);
+}
+
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
@@ -27,13 +34,12 @@ TLinkLabel* MakeLink(QWidget* parent, const char* name, const QString& text, QPo
     QFont font = platform::DialogFont();
     font.setUnderline(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: blue"));
+    platform::SetTextColor(label, Qt::blue);
     label->setCursor(Qt::PointingHandCursor);
     label->setToolTip(hint);
     label->setAccessibleName(text);
     label->setAccessibleDescription(hint);
     label->move(at);
-    label->adjustSize();
     return label;
 }
 

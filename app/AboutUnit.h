@@ -17,6 +17,7 @@ signals:
     void clicked();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 

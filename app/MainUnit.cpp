@@ -266,7 +266,7 @@ void TMainForm::CreateBody() {
     QFont welcome = platform::SerifFont(21);
     welcome.setItalic(true);
     Label1->setFont(welcome);
-    Label1->setStyleSheet(QStringLiteral("color: blue"));
+    platform::SetTextColor(Label1, Qt::blue);
     Label1->setToolTip(QStringLiteral("Привет!"));
     Label1->setAccessibleDescription(QStringLiteral("Привет!"));
 
@@ -280,7 +280,7 @@ void TMainForm::CreateBody() {
     DateLabel->setObjectName(QStringLiteral("DateLabel"));
     DateLabel->setGeometry(16, 112, 385, 17);
     DateLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    DateLabel->setStyleSheet(QStringLiteral("color: red"));
+    platform::SetTextColor(DateLabel, Qt::red);
     DateLabel->setToolTip(QStringLiteral("Текущая дата"));
     DateLabel->setAccessibleDescription(QStringLiteral("Текущая дата"));
 }

@@ -43,10 +43,13 @@ void TTwoFaceLabel::paintEvent(QPaintEvent*) {
     const QList<FaceRun> runs =
         SplitIntoFaceRuns(text(), [&mainMetrics](char32_t c) { return mainMetrics.inFontUcs4(c); });
 
+    QList<qreal> advances;
+    advances.reserve(runs.size());
     qreal width = 0;
     bool anySecond = false;
     for (const FaceRun& run : runs) {
-        width += (run.main ? mainMetrics : secondMetrics).horizontalAdvance(run.text);
+        advances.append((run.main ? mainMetrics : secondMetrics).horizontalAdvance(run.text));
+        width += advances.last();
         anySecond |= !run.main;
     }
     // One line on a common baseline, as a single face would lie: below the
@@ -59,10 +62,9 @@ void TTwoFaceLabel::paintEvent(QPaintEvent*) {
 
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    for (const FaceRun& run : runs) {
-        const QFont& face = run.main ? main : second_;
-        painter.setFont(face);
-        painter.drawText(QPointF(x, box.top() + ascent), run.text);
-        x += (run.main ? mainMetrics : secondMetrics).horizontalAdvance(run.text);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        painter.setFont(runs[i].main ? main : second_);
+        painter.drawText(QPointF(x, box.top() + ascent), runs[i].text);
+        x += advances[i];
     }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPalette>
+#include <QWidget>
 
 namespace platform {
 
@@ -10,6 +11,12 @@ QColor ButtonFaceColor() { return QApplication::palette().color(QPalette::Button
 QColor MenuColor() { return QApplication::palette().color(QPalette::Window); }
 QColor InfoColor() { return QApplication::palette().color(QPalette::ToolTipBase); }
 QColor HighlightColor() { return QApplication::palette().color(QPalette::Light); }
+
+void SetTextColor(QWidget* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
 
 namespace {
 

@@ -9,12 +9,17 @@
 #include <QPixmap>
 #include <QString>
 
+class QWidget;
+
 namespace platform {
 
 QColor ButtonFaceColor();  // the face of dialogs and buttons
 QColor MenuColor();        // the background of menus and of the month sheet
 QColor InfoColor();        // the background of tooltips
 QColor HighlightColor();   // the light edge of raised controls
+
+// Sets the colour a label draws its text in.
+void SetTextColor(QWidget* label, const QColor& color);
 
 // The dialog face (a plain sans serif at 11 pixels).
 QFont DialogFont();

@@ -90,6 +90,9 @@ void TestInfo::linksOpenTheirAddresses() {
     AppFixture app(QDate(2024, 12, 14));
     UrlCatcher urls;
     AboutBox->show();
+    // On the screen the links and captions are sized to their texts.
+    for (QWidget* label : std::initializer_list<QWidget*>{AboutBox->Label4, AboutBox->Label5, AboutBox->RxLabel5})
+        QCOMPARE(label->size(), label->sizeHint());
     QTest::mouseClick(AboutBox->Label4, Qt::LeftButton);
     QTest::mouseClick(AboutBox->Label5, Qt::LeftButton);
     QVERIFY(AboutBox->isVisible()); // a link click leaves the window open

@@ -203,7 +203,7 @@ void TestStartup::dateLineLooksLikeOneFace() {
     QLabel single(dateLine->text());
     single.setFont(merged);
     single.setAlignment(dateLine->alignment());
-    single.setStyleSheet(QStringLiteral("color: red"));
+    platform::SetTextColor(&single, Qt::red);
     single.resize(dateLine->size());
     const QImage drawn = dateLine->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(single.grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
