@@ -16,7 +16,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; cat "$log"; exit 1; }
 
-start_private_x 121 || fail "no X server"
+start_private_x || fail "no X server"
 
 # No program to open addresses with: the address commands run but start nothing.
 (cd "$data" && PATH=/nonexistent QT_QPA_PLATFORM=xcb exec "$program") >"$log" 2>&1 &

@@ -41,7 +41,7 @@ grep -q '^Name\[ru\]="Тарвель" календарь$' "$desktop" || fail "R
 # without Repl.dat an error box would come first and hold the main window back.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 path_line=$(sed -n 's/^Path=//p' "$desktop")
-start_private_x 90 || fail "no X server"
+start_private_x || fail "no X server"
 (cd "$path_line" && QT_QPA_PLATFORM=xcb exec $exec_line) >"$prefix/run.log" 2>&1 &
 app_pid=$!
 windows=""

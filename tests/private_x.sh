@@ -1,15 +1,24 @@
 # Shared by the shell tests that need a real X server: starts a private Xvfb
-# on a free display from FIRST on, exports DISPLAY and leaves its process id in
-# xvfb_pid for the caller's clean-up.
-#   source private_x.sh; start_private_x FIRST
+# on a display number the server picks itself (it takes the first one free,
+# so two tests starting at once cannot collide), exports DISPLAY and leaves
+# its process id in xvfb_pid for the caller's clean-up.
+#   source private_x.sh; start_private_x
 start_private_x() {
-    local n
-    for n in $(seq "$1" $(($1 + 40))); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { DISPLAY=":$n"; break; }
-    done
-    export DISPLAY
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    local number_file
+    number_file=$(mktemp)
+    # The server writes its display number to fd 3 once it takes connections.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+    for _ in $(seq 100); do
+        if [ -s "$number_file" ]; then
+            DISPLAY=":$(head -n1 "$number_file")"
+            export DISPLAY
+            rm -f "$number_file"
+            xdpyinfo >/dev/null 2>&1 && return 0
+            return 1
+        fi
+        sleep 0.1
+    done
+    rm -f "$number_file"
     return 1
 }
