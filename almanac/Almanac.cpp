@@ -6,8 +6,8 @@ AlmanacTable NameDays;
 AlmanacTable DayEvents;
 
 void FillAlmanac() {
-    for (auto& row : NameDays) row.fill(std::string(NoNameDays));
-    for (auto& row : DayEvents) row.fill(std::string());
+    for (auto& row : NameDays) row.fill(NoNameDays);
+    for (auto& row : DayEvents) row.fill(std::string_view());
     for (std::size_t i = 0; i < AlmanacContentSize; ++i) {
         const ContentEntry& entry = AlmanacContent[i];
         if (!entry.nameDays.empty()) NameDays[entry.month - 1][entry.day - 1] = entry.nameDays;
@@ -15,7 +15,7 @@ void FillAlmanac() {
     }
 }
 
-const std::string& NameDayText(int month, int day) { return NameDays[month - 1][day - 1]; }
-const std::string& EventText(int month, int day) { return DayEvents[month - 1][day - 1]; }
+std::string_view NameDayText(int month, int day) { return NameDays[month - 1][day - 1]; }
+std::string_view EventText(int month, int day) { return DayEvents[month - 1][day - 1]; }
 
 } // namespace almanac

@@ -4,14 +4,15 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace almanac {
 
 // 12 rows of 31 entries, [month - 1][day - 1], every row 31 long whatever the
-// month's length. Texts are UTF-8.
-using AlmanacTable = std::array<std::array<std::string, 31>, 12>;
+// month's length. Texts are UTF-8. An entry refers to its text in the content
+// compiled into the program, which lives as long as the program does, so
+// filling the tables copies no text.
+using AlmanacTable = std::array<std::array<std::string_view, 31>, 12>;
 
 extern AlmanacTable NameDays;
 extern AlmanacTable DayEvents;
@@ -21,8 +22,8 @@ inline constexpr std::string_view NoNameDays = "нет.";
 // Sets every entry to its default, then each content entry once.
 void FillAlmanac();
 
-const std::string& NameDayText(int month, int day);
-const std::string& EventText(int month, int day);
+std::string_view NameDayText(int month, int day);
+std::string_view EventText(int month, int day);
 
 // One entry of the content as it comes from the data files.
 struct ContentEntry {

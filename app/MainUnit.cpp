@@ -30,6 +30,8 @@
 #include <QToolButton>
 
 #include <array>
+#include <cstdlib>
+#include <new>
 
 using engine::DateState;
 using platform::BoxIcon;
@@ -285,15 +287,30 @@ void TMainForm::CreateBody() {
     DateLabel->setAccessibleDescription(QStringLiteral("Текущая дата"));
 }
 
+namespace {
+
+// Every month sheet begins by clearing the whole bitmap in the window colour,
+// so its pixels are not needed before that: it starts black, in zeroed memory
+// that the system hands out untouched, and start-up does not write 300 KB
+// (1.2 MB at double density) of pixels that no one looks at.
+std::unique_ptr<QImage> BlankSheet(QSize size) {
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    void* pixels = std::calloc(size_t(size.height()), size_t(bytesPerLine));
+    if (!pixels) throw std::bad_alloc();
+    return std::make_unique<QImage>(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine,
+                                    QImage::Format_RGB32, [](void* memory) { std::free(memory); }, pixels);
+}
+
+} // namespace
+
 void TMainForm::FormCreate() {
     platform::SeedRandomFromClock();
     almanac::FillAlmanac();
     // Drawn at the screen's pixel density, so the sheet stays sharp on a
     // high-density screen; its coordinates stay logical pixels.
     const qreal ratio = qApp->devicePixelRatio();
-    SheetBitmap = std::make_unique<QImage>(QSize(SheetWidth, SheetHeight) * ratio, QImage::Format_RGB32);
+    SheetBitmap = BlankSheet(QSize(SheetWidth, SheetHeight) * ratio);
     SheetBitmap->setDevicePixelRatio(ratio);
-    SheetBitmap->fill(platform::MenuColor());
     ReadToday();
     DateState.DefaultYear = DateState.TodayYear;
     DateState.DefaultMonth = DateState.TodayMonth;

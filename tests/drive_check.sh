@@ -62,12 +62,23 @@ expect_title() {
 to_main() { xdotool windowfocus --sync "$main" 2>/dev/null || true; sleep 0.2; }
 # Opens the «Выбор» menu, waits until it is on the screen, then picks an item
 # by its key: a key pressed before the menu is up would go to the main window.
+# On a loaded machine the first Alt key can come before the window has the
+# focus; then the menu is asked for again.
 choose() {
-    local before
+    local before attempt
     before=$(windows)
-    keys alt+Cyrillic_ve
-    expect_windows $((before + 1)) "with the menu open, for $2"
-    keys "$1"
+    for attempt in 1 2 3; do
+        keys alt+Cyrillic_ve
+        for _ in $(seq 50); do
+            if [ "$(windows)" -gt "$before" ]; then
+                keys "$1"
+                return 0
+            fi
+            sleep 0.1
+        done
+        to_main
+    done
+    fail "the menu did not open, for $2"
 }
 
 to_main

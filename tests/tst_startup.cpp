@@ -6,6 +6,7 @@
 #include "AboutUnit.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
+#include "MonthSheet.h"
 #include "RepUnit.h"
 #include "TwoFaceLabel.h"
 #include "engine/DateState.h"
@@ -142,6 +143,8 @@ void TestStartup::startupState() {
     QCOMPARE(s.DefaultMonth, 12);
     QVERIFY(SheetBitmap);
     QCOMPARE(SheetBitmap->size(), QSize(350, 220));
+    // The clearing that begins every month sheet paints it in the window colour.
+    ReplaySheetSteps(ClearSheetSteps(), *SheetBitmap);
     QCOMPARE(SheetBitmap->pixelColor(175, 110), MainForm->palette().color(QPalette::Window));
     QCOMPARE(MainForm->windowTitle(), QStringLiteral("\"Тарвель\" календарь"));
 }
