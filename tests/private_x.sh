@@ -7,7 +7,10 @@ start_private_x() {
     local number_file
     number_file=$(mktemp)
     # The server writes its display number to fd 3 once it takes connections.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    # -noreset: without it the server resets when its first client (the
+    # readiness check below) leaves, and a program connecting right then can
+    # be turned away on a loaded machine.
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         if [ -s "$number_file" ]; then
