@@ -14,20 +14,27 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(echo "$depends" | tr ',' '\n' | sed 's/(.*)//; s/^ *//; s/ *$//')
 
-# Every library the program itself links (its NEEDED entries) comes from a
-# package the .deb depends on; what those libraries pull in is their packages' business.
+# Every library the program and its printing module link (their NEEDED
+# entries) comes from a package the .deb depends on; what those libraries pull
+# in is their packages' business.
 binary="$build/app/tarvel-calendar"
-for soname in $(objdump -p "$binary" | awk '/NEEDED/{print $2}'); do
-    lib=$(ldd "$binary" | awk -v so="$soname" '$1 == so {print $3}')
-    [ -n "$lib" ] || fail "$soname not found"
-    pkg=$(dpkg -S "$(readlink -f "$lib")" 2>/dev/null | head -n1 | cut -d: -f1) ||
-        pkg=$(dpkg -S "$lib" 2>/dev/null | head -n1 | cut -d: -f1) || true
-    [ -n "$pkg" ] || fail "no package owns $lib"
-    echo "$names" | grep -qx "$pkg" || fail "$soname comes from $pkg, which is not a dependency"
-    echo "$soname: $pkg"
+module=$(find "$build/lib" -name tarvel-print.so | head -n1)
+[ -n "$module" ] || fail "the printing module was not built"
+for object in "$binary" "$module"; do
+    for soname in $(objdump -p "$object" | awk '/NEEDED/{print $2}'); do
+        lib=$(ldd "$object" | awk -v so="$soname" '$1 == so {print $3}')
+        [ -n "$lib" ] || fail "$soname not found"
+        pkg=$(dpkg -S "$(readlink -f "$lib")" 2>/dev/null | head -n1 | cut -d: -f1) ||
+            pkg=$(dpkg -S "$lib" 2>/dev/null | head -n1 | cut -d: -f1) || true
+        [ -n "$pkg" ] || fail "no package owns $lib"
+        echo "$names" | grep -qx "$pkg" || fail "$soname comes from $pkg, which is not a dependency"
+        echo "$(basename "$object") needs $soname: $pkg"
+    done
 done
 for need in libcups2 qt6-qpa-plugins fonts-liberation2 fonts-ebgaramond qt6-translations-l10n; do
     echo "$names" | grep -qx "$need" || fail "missing run-time dependency $need"
 done
-dpkg-deb -c "$deb" | grep -q './usr/share/tarvel-calendar/Repl.dat' || fail "Repl.dat not packaged"
+contents=$(dpkg-deb -c "$deb")
+grep -q './usr/share/tarvel-calendar/Repl.dat' <<<"$contents" || fail "Repl.dat not packaged"
+grep -q '/tarvel-calendar/tarvel-print.so$' <<<"$contents" || fail "the printing module not packaged"
 echo "package and dependencies: passed"
