@@ -45,16 +45,16 @@ void TTwoFaceLabel::paintEvent(QPaintEvent*) {
 
     QList<qreal> advances;
     advances.reserve(runs.size());
-    qreal width = 0;
-    bool anySecond = false;
-    for (const FaceRun& run : runs) {
-        advances.append((run.main ? mainMetrics : secondMetrics).horizontalAdvance(run.text));
-        width += advances.last();
-        anySecond |= !run.main;
-    }
     // One line on a common baseline, as a single face would lie: below the
     // taller of the faces in use, aligned in the label's box.
-    const qreal ascent = anySecond ? qMax(mainMetrics.ascent(), secondMetrics.ascent()) : mainMetrics.ascent();
+    qreal width = 0;
+    qreal ascent = mainMetrics.ascent();
+    for (const FaceRun& run : runs) {
+        const QFontMetricsF& metrics = run.main ? mainMetrics : secondMetrics;
+        advances.append(metrics.horizontalAdvance(run.text));
+        width += advances.last();
+        ascent = qMax(ascent, metrics.ascent());
+    }
     const QRectF box = contentsRect();
     qreal x = box.left();
     if (alignment() & Qt::AlignHCenter) x += (box.width() - width) / 2;

@@ -1,8 +1,8 @@
 // The printing itself, built as a module of its own: the program loads it at
-// the first print, so start-up does not load Qt's printing library (and what
-// it links) for a command most sessions never use.
+// the first print, so start-up loads neither Qt's printing library nor the
+// print service's (each brings libraries of its own) for a command most
+// sessions never use.
 #include <QImage>
-#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -16,54 +16,26 @@ namespace {
 
 constexpr double kScreenDpi = 96.0;
 
-// The print service's library, loaded when the first job is printed rather
-// than at start-up (it brings a dozen libraries of its own).
-struct CupsCalls {
-    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
-    decltype(&cupsGetOption) getOption = nullptr;
-    decltype(&cupsFreeDests) freeDests = nullptr;
-    decltype(&cupsGetJobs2) getJobs = nullptr;
-    decltype(&cupsFreeJobs) freeJobs = nullptr;
-    bool loaded() const { return getNamedDest && getOption && freeDests && getJobs && freeJobs; }
-};
-
-const CupsCalls& Cups() {
-    static const CupsCalls calls = [] {
-        CupsCalls c;
-        QLibrary library(QStringLiteral("cups"), 2);
-        if (!library.load()) return c;
-        c.getNamedDest = reinterpret_cast<decltype(c.getNamedDest)>(library.resolve("cupsGetNamedDest"));
-        c.getOption = reinterpret_cast<decltype(c.getOption)>(library.resolve("cupsGetOption"));
-        c.freeDests = reinterpret_cast<decltype(c.freeDests)>(library.resolve("cupsFreeDests"));
-        c.getJobs = reinterpret_cast<decltype(c.getJobs)>(library.resolve("cupsGetJobs2"));
-        c.freeJobs = reinterpret_cast<decltype(c.freeJobs)>(library.resolve("cupsFreeJobs"));
-        return c;
-    }();
-    return calls;
-}
-
 // What the print service says of a queue: whether it takes jobs now and
 // whether it prints them. A stopped queue would hold the job without a word.
 bool QueueTakesJobs(const QByteArray& queue) {
-    const CupsCalls& cups = Cups();
-    cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr);
     if (!dest) return false;
-    const char* accepting = cups.getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const char* state = cups.getOption("printer-state", dest->num_options, dest->options);
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
     const bool takes = (!accepting || std::strcmp(accepting, "false") != 0) &&
                        (!state || std::strcmp(state, "5") != 0); // 5: stopped
-    cups.freeDests(1, dest);
+    cupsFreeDests(1, dest);
     return takes;
 }
 
 // The newest job of ours on the queue, 0 when there is none.
 int LatestJobId(const QByteArray& queue) {
-    const CupsCalls& cups = Cups();
     cups_job_t* jobs = nullptr;
-    const int count = cups.getJobs(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
     int latest = 0;
     for (int i = 0; i < count; ++i) latest = std::max(latest, jobs[i].id);
-    cups.freeJobs(count, jobs);
+    cupsFreeJobs(count, jobs);
     return latest;
 }
 
@@ -78,7 +50,7 @@ extern "C" Q_DECL_EXPORT bool TarvelPrintImage(const QImage& image, int logicalW
     if (current.isNull()) return false;
 
     const QByteArray queue = current.printerName().toLocal8Bit();
-    if (!Cups().loaded() || !QueueTakesJobs(queue)) return false;
+    if (!QueueTakesJobs(queue)) return false;
     const int lastJob = LatestJobId(queue);
 
     QPrinter printer(current, QPrinter::HighResolution);
