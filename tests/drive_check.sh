@@ -18,6 +18,18 @@ fail() { echo "FAIL: $*"; cat "$log"; exit 1; }
 
 start_private_x || fail "no X server"
 
+# The menu keys are Cyrillic letters, which the server's US keymap lacks. Left
+# to itself, xdotool binds such a letter to a spare key just for the press and
+# unbinds it at once; a program reading the keymap after that sees a key with
+# no letter, and on a loaded machine the press is lost. So the letters are put
+# on spare keys for the whole session before the program starts.
+cyrillic_keys=(Cyrillic_ve Cyrillic_de Cyrillic_en Cyrillic_ka Cyrillic_o Cyrillic_er)
+mapfile -t spare < <(xmodmap -pke | awk 'NF == 3 && $2 > 8 { print $2 }')
+[ "${#spare[@]}" -ge "${#cyrillic_keys[@]}" ] || fail "too few spare keys for the Cyrillic letters"
+for i in "${!cyrillic_keys[@]}"; do
+    xmodmap -e "keycode ${spare[$i]} = ${cyrillic_keys[$i]}"
+done
+
 # No program to open addresses with: the address commands run but start nothing.
 (cd "$data" && PATH=/nonexistent QT_QPA_PLATFORM=xcb exec "$program") >"$log" 2>&1 &
 app_pid=$!
