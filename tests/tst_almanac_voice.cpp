@@ -68,6 +68,7 @@ People ReadPeople(const Texts& texts) {
     static const QRegularExpression inEvent(
         QStringLiteral("(?<![А-ЯЁа-яё.])(%1)(%2)(?![А-ЯЁа-яё(-])").arg(kInitials, kWord));
     static const QRegularExpression signature(QStringLiteral("\\(([^()]+)\\)$"));
+    static const QRegularExpression peopleLabel(QStringLiteral("^[а-яё]+\\.$"));
     People people;
     for (const Text& t : texts) {
         if (t.isQuote) {
@@ -80,7 +81,7 @@ People ReadPeople(const Texts& texts) {
         for (auto it = life.globalMatch(t.text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             QString label = m.captured(3);
-            if (!QRegularExpression(QStringLiteral("^[а-яё]+\\.$")).match(label).hasMatch()) label.clear();
+            if (!peopleLabel.match(label).hasMatch()) label.clear();
             people.lives.append({SplitName(m.captured(1)), m.captured(2), label, t.where});
         }
         for (auto it = inEvent.globalMatch(t.text); it.hasNext();) {
@@ -246,13 +247,16 @@ QStringList SpellingFaults(const Texts& texts) {
 // The content as the program has it.
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+QString Where(const almanac::ContentEntry& e) {
+    return QStringLiteral("%1.%2").arg(e.day, 2, 10, QChar('0')).arg(e.month, 2, 10, QChar('0'));
+}
+
 Texts AlmanacTexts() {
     Texts texts;
     for (std::size_t i = 0; i < almanac::AlmanacContentSize; ++i) {
         const almanac::ContentEntry& e = almanac::AlmanacContent[i];
-        const QString where = QStringLiteral("%1.%2").arg(e.day, 2, 10, QChar('0')).arg(e.month, 2, 10, QChar('0'));
-        if (!e.events.empty()) texts.append({where, Q(e.events)});
-        if (!e.nameDays.empty()) texts.append({where, Q(e.nameDays)});
+        if (!e.events.empty()) texts.append({Where(e), Q(e.events)});
+        if (!e.nameDays.empty()) texts.append({Where(e), Q(e.nameDays)});
     }
     return texts;
 }
@@ -279,8 +283,7 @@ QList<std::pair<QString, QString>> AlmanacNameDays() {
     QList<std::pair<QString, QString>> texts;
     for (std::size_t i = 0; i < almanac::AlmanacContentSize; ++i) {
         const almanac::ContentEntry& e = almanac::AlmanacContent[i];
-        if (!e.nameDays.empty())
-            texts.append({Q(e.nameDays), QStringLiteral("%1.%2").arg(e.day, 2, 10, QChar('0')).arg(e.month, 2, 10, QChar('0'))});
+        if (!e.nameDays.empty()) texts.append({Q(e.nameDays), Where(e)});
     }
     return texts;
 }
@@ -289,6 +292,16 @@ QList<std::pair<QString, QString>> AlmanacNameDays() {
 bool NoFaults(const QStringList& faults) {
     for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
     return faults.isEmpty();
+}
+
+// A sample shows exactly the fault named by one of its words, or none.
+void ExpectFault(const QStringList& faults, const QString& fault) {
+    if (fault.isEmpty()) {
+        QVERIFY2(NoFaults(faults), "the faults are listed above");
+    } else {
+        QCOMPARE(faults.size(), 1);
+        QVERIFY2(faults[0].contains(fault), qPrintable(faults[0]));
+    }
 }
 
 Text Event(const char* text) { return {QStringLiteral("sample"), QString::fromUtf8(text)}; }
@@ -351,13 +364,7 @@ void TestAlmanacVoice::peopleFaultsAreSeen_data() {
 void TestAlmanacVoice::peopleFaultsAreSeen() {
     QFETCH(Texts, texts);
     QFETCH(QString, fault);
-    const QStringList faults = PeopleFaults(texts);
-    if (fault.isEmpty()) {
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    } else {
-        QCOMPARE(faults.size(), 1);
-        QVERIFY2(faults[0].contains(fault), qPrintable(faults[0]));
-    }
+    ExpectFault(PeopleFaults(texts), fault);
 }
 
 void TestAlmanacVoice::nameDayFaultsAreSeen_data() {
@@ -375,13 +382,7 @@ void TestAlmanacVoice::nameDayFaultsAreSeen() {
     QFETCH(QString, fault);
     QList<std::pair<QString, QString>> sample;
     for (const QString& t : texts) sample.append({t, QStringLiteral("sample")});
-    const QStringList faults = NameDayFaults(SplitNameDays(sample));
-    if (fault.isEmpty()) {
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    } else {
-        QCOMPARE(faults.size(), 1);
-        QVERIFY2(faults[0].contains(fault), qPrintable(faults[0]));
-    }
+    ExpectFault(NameDayFaults(SplitNameDays(sample)), fault);
 }
 
 // The reading finds people where the content has them, so that the checks
