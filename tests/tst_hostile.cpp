@@ -92,10 +92,22 @@ private slots:
 };
 
 
-// The cost of a start with a one-line file, paid before a large case is
-// measured: what a large case adds on top is the cost of its file.
-void StartWithOneLine() {
+// A start measured against the program's usual peak: a start with a one-line
+// file comes first, so what the measured start adds is the cost of its file.
+struct Measured {
+    Outcome outcome;
+    qint64 usualPeak = 0;
+    qint64 growth = 0;
+};
+
+template <typename Prepare>
+Measured StartMeasured(Prepare prepare) {
     StartIn([](const QString& path) { WriteRepeated(path, QByteArray("line\r\n"), 6); });
+    Measured measured;
+    measured.usualPeak = PeakResident();
+    measured.outcome = StartIn(prepare);
+    measured.growth = PeakResident() - measured.usualPeak;
+    return measured;
 }
 
 // A large Repl.dat costs at most twice its size on top of the program's usual
@@ -117,10 +129,8 @@ void TestHostile::largeFiles() {
     QFETCH(qint64, size);
     QFETCH(int, lines);
     if (QCoreApplication::arguments().size() < 2) QSKIP("run on its own: tst_hostile largeFiles:<row>");
-    StartWithOneLine();
-    const qint64 usualPeak = PeakResident();
-    const Outcome outcome = StartIn([&](const QString& path) { WriteRepeated(path, chunk, size); });
-    const qint64 growth = PeakResident() - usualPeak;
+    const auto [outcome, usualPeak, growth] =
+        StartMeasured([&](const QString& path) { WriteRepeated(path, chunk, size); });
     QVERIFY(outcome.startBoxes.isEmpty());
     QCOMPARE(outcome.lines, lines);
     qInfo("%s: %lld MB, up in %lld ms, peak %lld MB over the usual %lld MB", QTest::currentDataTag(), size >> 20,
@@ -133,12 +143,9 @@ void TestHostile::largeFiles() {
 // the program goes on as without the file; it is never read past the limit.
 void TestHostile::overTheLimit() {
     if (QCoreApplication::arguments().size() < 2) QSKIP("run on its own: tst_hostile overTheLimit");
-    StartWithOneLine();
-    const qint64 usualPeak = PeakResident();
     const qint64 size = 100 * 1024 * 1024;
-    const Outcome outcome =
-        StartIn([&](const QString& path) { WriteRepeated(path, QByteArray(62, '\xe0') + "\r\n", size); });
-    const qint64 growth = PeakResident() - usualPeak;
+    const auto [outcome, usualPeak, growth] =
+        StartMeasured([&](const QString& path) { WriteRepeated(path, QByteArray(62, '\xe0') + "\r\n", size); });
     QCOMPARE(outcome.startBoxes.size(), 1);
     QCOMPARE(outcome.startBoxes[0].text,
              QStringLiteral("Файл Repl.dat больше 64 МБ: это не список реплик, он не прочитан."));
@@ -151,18 +158,16 @@ void TestHostile::overTheLimit() {
 // A 2 GB file with holes: its text ends at the first NUL, which is all that is read.
 void TestHostile::sparseFile() {
     if (QCoreApplication::arguments().size() < 2) QSKIP("run on its own: tst_hostile sparseFile");
-    StartWithOneLine();
-    const qint64 usualPeak = PeakResident();
-    const Outcome outcome = StartIn([](const QString& path) {
+    const auto [outcome, usualPeak, growth] = StartMeasured([](const QString& path) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("one\r\ntwo\r\n");
         QVERIFY(file.resize(qint64(2) << 30));
     });
-    const qint64 growth = PeakResident() - usualPeak;
     QVERIFY(outcome.startBoxes.isEmpty());
     QCOMPARE(outcome.lines, 2);
-    qInfo("2 GB sparse: up in %lld ms, peak %lld MB over the usual", outcome.milliseconds, growth >> 20);
+    qInfo("2 GB sparse: up in %lld ms, peak %lld MB over the usual %lld MB", outcome.milliseconds, growth >> 20,
+          usualPeak >> 20);
     QVERIFY2(growth <= 8 * 1024 * 1024, qPrintable(QString::number(growth >> 20)));
 }
 
