@@ -19,7 +19,7 @@ struct Today {
 // is given as the Julian date of that day, the calendar the program follows
 // for those days; the weekday is the true one. The clock's year 1 BC is the
 // program's year 0. A clock outside the years 0..99999 throws AppError naming
-// the clock and the date it shows: nothing is computed from such a date.
+// the clock and the year it shows: nothing is computed from such a date.
 Today ReadClock();
 
 // Milliseconds from now until the clock's next midnight (at least 1).

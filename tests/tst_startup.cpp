@@ -408,12 +408,12 @@ void TestStartup::dateLineFollowsTheClock() {
     QCOMPARE(timer->interval(), 25 * 1000);
     QCOMPARE(MainForm->DateLabel->text(), QStringLiteral("Сегодня 1 марта 2024 года, пятница."));
 
-    // 1 May brings a greeting at start-up, but not in a running program.
     platform::SetClockMomentForTesting(QDateTime(QDate(2024, 3, 2), QTime(0, 0, 0, 500)));
     timer->start(0); // its time has come
     QTRY_COMPARE(MainForm->DateLabel->text(), QStringLiteral("Сегодня 2 марта 2024 года, суббота."));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 60 * 1000);
+    // 1 May brings a greeting at start-up, but not in a running program.
     platform::SetClockMomentForTesting(QDateTime(QDate(2024, 5, 1), QTime(0, 0, 1)));
     MainForm->DateTimerTick();
     QCOMPARE(MainForm->DateLabel->text(), QStringLiteral("Сегодня 1 мая 2024 года, среда."));
