@@ -27,8 +27,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <new>
@@ -76,7 +78,9 @@ const std::array<GreetingRow, 9> kGreetings{{
      BoxIcon::Warning},
 }};
 
-// Today's date and weekday from the clock into DateState.
+// Today's date and weekday from the clock into DateState. Every command that
+// needs today starts here, so a program left open overnight answers from the
+// new day; a clock outside the calendar's years stops the command.
 void ReadToday() {
     const platform::Today today = platform::ReadClock();
     DateState.TodayYear = today.year;
@@ -285,6 +289,11 @@ void TMainForm::CreateBody() {
     platform::SetTextColor(DateLabel, Qt::red);
     DateLabel->setToolTip(QStringLiteral("Текущая дата"));
     DateLabel->setAccessibleDescription(QStringLiteral("Текущая дата"));
+
+    DateTimer = new QTimer(this);
+    DateTimer->setObjectName(QStringLiteral("DateTimer"));
+    DateTimer->setSingleShot(true);
+    connect(DateTimer, &QTimer::timeout, this, &TMainForm::DateTimerTick);
 }
 
 namespace {
@@ -311,13 +320,35 @@ void TMainForm::FormCreate() {
     const qreal ratio = qApp->devicePixelRatio();
     SheetBitmap = BlankSheet(QSize(SheetWidth, SheetHeight) * ratio);
     SheetBitmap->setDevicePixelRatio(ratio);
+    ArmDateTimer();
+    // The date line and the greeting come from one reading of the clock, so
+    // a start just before midnight cannot mix two days.
     ReadToday();
     DateState.DefaultYear = DateState.TodayYear;
     DateState.DefaultMonth = DateState.TodayMonth;
     DateLabel->setText(DateLineText(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay, DateState.TodayWeekday));
-    // Friday the 13th is judged on the weekday read afresh from the clock.
-    if (const auto greeting = FindGreeting(DateState.TodayMonth, DateState.TodayDay, platform::ReadClock().weekday))
+    if (const auto greeting = FindGreeting(DateState.TodayMonth, DateState.TodayDay, DateState.TodayWeekday))
         ShowMessageBox(greeting->text, greeting->caption, greeting->icon);
+}
+
+void TMainForm::ArmDateTimer() {
+    // Armed for the next midnight, but never for more than a minute: a
+    // machine that slept through midnight, or a clock set by hand, is seen
+    // within a minute of it.
+    constexpr qint64 kLongestWait = 60 * 1000;
+    DateTimer->start(int(std::min(platform::MillisecondsToMidnight(), kLongestWait)));
+}
+
+void TMainForm::DateTimerTick() {
+    // No box here: nobody asked. A clock that has left the calendar's years
+    // leaves no date to show; the next command says why.
+    try {
+        const platform::Today today = platform::ReadClock();
+        DateLabel->setText(DateLineText(today.year, today.month, today.day, today.weekday));
+    } catch (const platform::AppError&) {
+        DateLabel->clear();
+    }
+    ArmDateTimer();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -340,6 +371,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::FormClose() { SheetBitmap.reset(); }
 
 void TMainForm::Week1Click() {
+    ReadToday();
     if (!RunEntryLoop(EntryPurpose::Query)) return;
     OrderAndCount();
     engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
@@ -351,6 +383,7 @@ void TMainForm::Week1Click() {
 }
 
 void TMainForm::Days1Click() {
+    ReadToday();
     if (!RunEntryLoop(EntryPurpose::Query)) return;
     OrderAndCount();
     const QString count = QString::number(DateState.DayCount);
@@ -362,6 +395,7 @@ void TMainForm::Days1Click() {
 }
 
 void TMainForm::Cal1Click() {
+    ReadToday();
     if (SheetBitmap) ReplaySheetSteps(ClearSheetSteps(), *SheetBitmap);
     if (RunEntryLoop(EntryPurpose::MonthSheet)) {
         const std::int32_t month = DateState.EntryMonth;
@@ -377,6 +411,7 @@ void TMainForm::Cal1Click() {
 }
 
 void TMainForm::Today1Click() {
+    ReadToday();
     const int month = DateState.TodayMonth;
     const int day = DateState.TodayDay;
     const QString text = QStringLiteral("Именинники: ") + Q(almanac::NameDayText(month, day)) + QLatin1Char('\r') +

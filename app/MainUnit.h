@@ -24,6 +24,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QTimer;
 class QToolButton;
 
 // The month sheet's off-screen picture: created at start-up, drawn by the
@@ -52,6 +53,7 @@ public:
     QFrame* Bevel2;
     QLabel* Label1;
     QLabel* DateLabel;
+    QTimer* DateTimer; // writes the date line again when the date changes
 
     // Menu
     QMenuBar* MainMenu1;
@@ -80,6 +82,9 @@ public:
     void Home1Click();
     void N3Click();
 
+    // The date line from a fresh clock reading; the timer is armed again.
+    void DateTimerTick();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -87,6 +92,7 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    void ArmDateTimer();
     void CreateMenu();
     void CreateToolBar();
     void CreateBody();

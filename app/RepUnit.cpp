@@ -5,8 +5,6 @@
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 
-#include <QListView>
-#include <QStringListModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -31,15 +29,6 @@ TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
     BitBtn1->setAccessibleDescription(QStringLiteral("Показать другую реплику"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { BitBtn1Click(); }); });
 
-    // The lines stay in a plain string list: a file of any size costs little
-    // more than its text.
-    Lines = new QStringListModel(this);
-    ListBox1 = new QListView(this);
-    ListBox1->setModel(Lines);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(88, 16, 121, 41);
-    ListBox1->setVisible(false);
-
     RepMemo = new QPlainTextEdit(this);
     RepMemo->setObjectName(QStringLiteral("RepMemo"));
     RepMemo->setGeometry(8, 8, 233, 57);
@@ -61,16 +50,16 @@ TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
 }
 
 void TRepBox::ShowRandomLine() {
-    const int count = Lines->rowCount();
+    const int count = int(Lines.count()); // at most one line per byte of a bounded file
     const int i = platform::RandomBelow(count);
     if (i >= count) throw platform::AppError(QStringLiteral("Индекс списка вне границ (%1)").arg(i));
     // The memo shows three lines and has no scroll bars; a line of megabytes
     // would only cost seconds of layout, so it is cut well past what shows.
-    RepMemo->setPlainText(Lines->index(i).data().toString().left(MaxShownLength));
+    RepMemo->setPlainText(Lines.line(i, MaxShownLength));
 }
 
 void TRepBox::FormCreate() {
-    Lines->setStringList(platform::ReadTextFileLines(QString::fromLatin1(ReplFileName)));
+    Lines = platform::LineFile::Read(QString::fromLatin1(ReplFileName));
     ShowRandomLine();
 }
 

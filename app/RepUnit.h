@@ -2,10 +2,10 @@
 // again on each press of "Следующая".
 #pragma once
 
+#include "platform/TextFile.h"
+
 #include <QDialog>
 
-class QListView;
-class QStringListModel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -15,8 +15,9 @@ public:
     explicit TRepBox(QWidget* parent = nullptr);
 
     QPushButton* BitBtn1;
-    QListView* ListBox1; // the lines of Repl.dat; never shown
-    QStringListModel* Lines;
+    // The lines of Repl.dat. They are never shown as a list, so no widget
+    // holds them: a list widget would hand every line to screen readers.
+    platform::LineFile Lines;
     QPlainTextEdit* RepMemo;
 
     void FormCreate();

@@ -1,26 +1,67 @@
 #include "Clock.h"
 
+#include "ErrorHandler.h"
 #include "engine/DayNumber.h"
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
-QDate& FixedDate() {
-    static QDate date;
-    return date;
+struct FixedClock {
+    QDateTime now;
+    qint64 stepPerRead = 0;
+};
+
+FixedClock& Fixed() {
+    static FixedClock clock;
+    return clock;
 }
+
+QDateTime Now() {
+    FixedClock& fixed = Fixed();
+    if (!fixed.now.isValid()) return QDateTime::currentDateTime();
+    const QDateTime now = fixed.now;
+    fixed.now = fixed.now.addMSecs(fixed.stepPerRead);
+    return now;
+}
+
+// The clock counts 1 BC, 2 BC, ... as the years -1, -2, ...; the program
+// counts them 0, -1, ...
+std::int32_t ProgramYear(int clockYear) { return clockYear < 0 ? clockYear + 1 : clockYear; }
+
+constexpr std::int32_t kFirstYear = 0;
+constexpr std::int32_t kLastYear = 99999;
 
 } // namespace
 
-void SetClockForTesting(QDate date) { FixedDate() = date; }
+void SetClockForTesting(QDate date) {
+    SetClockMomentForTesting(date.isValid() ? QDateTime(date, QTime(12, 0)) : QDateTime());
+}
+
+void SetClockMomentForTesting(const QDateTime& now, qint64 stepPerRead) { Fixed() = {now, stepPerRead}; }
 
 Today ReadClock() {
-    const QDate now = FixedDate().isValid() ? FixedDate() : QDate::currentDate();
-    const engine::CivilDate d = engine::FromProlepticGregorian(now.year(), now.month(), now.day());
+    const QDate now = Now().date();
+    const std::int32_t clockYear = ProgramYear(now.year());
+    // Only a year in range reaches the engine, whose day numbers are made
+    // for these years alone.
+    if (clockYear < kFirstYear || clockYear > kLastYear)
+        throw AppError(QStringLiteral("Системные часы показывают %1 год, а календарь знает только годы с %2 по %3")
+                           .arg(clockYear)
+                           .arg(kFirstYear)
+                           .arg(kLastYear));
+    const engine::CivilDate date = engine::FromProlepticGregorian(clockYear, now.month(), now.day());
     // Qt counts Monday = 1 .. Sunday = 7; the program counts Sunday = 1.
     const std::int32_t weekday = now.dayOfWeek() % 7 + 1;
-    return {d.year, d.month, d.day, weekday};
+    return {date.year, date.month, date.day, weekday};
+}
+
+qint64 MillisecondsToMidnight() {
+    const QDateTime now = Fixed().now.isValid() ? Fixed().now : QDateTime::currentDateTime();
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
+    return std::max<qint64>(1, now.msecsTo(midnight));
 }
 
 } // namespace platform

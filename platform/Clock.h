@@ -2,13 +2,14 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 
 #include <cstdint>
 
 namespace platform {
 
 struct Today {
-    std::int32_t year;
+    std::int32_t year;    // 0..99999
     std::int32_t month;   // 1..12
     std::int32_t day;     // 1..31
     std::int32_t weekday; // 1 = Sunday .. 7 = Saturday
@@ -16,11 +17,18 @@ struct Today {
 
 // Reads the system clock (local time). A clock date before 14 February 1918
 // is given as the Julian date of that day, the calendar the program follows
-// for those days; the weekday is the true one.
+// for those days; the weekday is the true one. The clock's year 1 BC is the
+// program's year 0. A clock outside the years 0..99999 throws AppError naming
+// the clock and the year it shows: nothing is computed from such a date.
 Today ReadClock();
 
-// Tests fix the clock to a Gregorian date; an invalid date returns to the
+// Milliseconds from now until the clock's next midnight (at least 1).
+qint64 MillisecondsToMidnight();
+
+// Tests fix the clock: a date stands at noon; a moment may move on by
+// stepPerRead milliseconds at each reading. An invalid date returns to the
 // system clock.
 void SetClockForTesting(QDate date);
+void SetClockMomentForTesting(const QDateTime& now, qint64 stepPerRead = 0);
 
 } // namespace platform

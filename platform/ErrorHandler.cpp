@@ -3,11 +3,28 @@
 #include "Application.h"
 #include "MessageBox.h"
 
+#include <new>
+
 namespace platform {
 
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
     return message;
+}
+
+QString CurrentErrorMessage() {
+    try {
+        throw;
+    } catch (const AppError& error) {
+        return QString::fromUtf8(error.what());
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Недостаточно памяти.");
+    } catch (const std::exception& error) {
+        qWarning("unexpected error: %s", error.what());
+    } catch (...) {
+        qWarning("unexpected error of an unknown kind");
+    }
+    return QStringLiteral("Непредвиденная ошибка программы.");
 }
 
 void ShowApplicationError(const QString& message) {
@@ -19,8 +36,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowApplicationError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowApplicationError(CurrentErrorMessage());
         return true;
     }
 }

@@ -25,13 +25,18 @@ QString ErrorBoxText(const QString& message);
 // Shows the error box for a message.
 void ShowApplicationError(const QString& message);
 
+// The message for the error being handled (call it inside a catch block):
+// an AppError speaks for itself, running out of memory and any other error
+// get a Russian text of their own (the other error's words go to the log).
+QString CurrentErrorMessage();
+
 // Runs a handler; an error escaping it is shown and goes no further.
 template <typename Handler>
 void RunGuarded(Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
-    } catch (const std::exception& error) {
-        ShowApplicationError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowApplicationError(CurrentErrorMessage());
     }
 }
 

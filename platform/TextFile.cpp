@@ -3,9 +3,15 @@
 #include "ErrorHandler.h"
 
 #include <QFile>
-#include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -29,18 +35,80 @@ QChar DecodeByte(unsigned char byte) {
     return QChar(kHighHalf[byte - 0x80]);
 }
 
+template <typename Char>
+bool IsLineEnd(Char c) {
+    return c == Char('\r') || c == Char('\n');
+}
+
+// Where the line starting at `start` ends, and where the next one starts.
+template <typename Char>
+std::pair<qsizetype, qsizetype> LineFrom(const Char* data, qsizetype start, qsizetype end) {
+    qsizetype i = start;
+    while (i < end && !IsLineEnd(data[i])) ++i;
+    if (i == end) return {end, end};
+    const qsizetype next = data[i] == Char('\r') && i + 1 < end && data[i + 1] == Char('\n') ? i + 2 : i + 1;
+    return {i, next};
+}
+
 // Calls onLine(start, length) for each line of data[0, end): CR, LF and CR LF
 // each end a line, a line end at the very end adds no empty line.
 template <typename Char, typename Emit>
 void ForEachLine(const Char* data, qsizetype end, Emit onLine) {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < end; ++i) {
-        if (data[i] != Char('\r') && data[i] != Char('\n')) continue;
-        onLine(start, i - start);
-        if (data[i] == Char('\r') && i + 1 < end && data[i + 1] == Char('\n')) ++i;
-        start = i + 1;
+    for (qsizetype start = 0; start < end;) {
+        const auto [lineEnd, next] = LineFrom(data, start, end);
+        onLine(start, lineEnd - start);
+        start = next;
     }
-    if (start < end) onLine(start, end - start);
+}
+
+AppError CannotOpen(const QString& path) { return AppError(QStringLiteral("Не удаётся открыть файл %1").arg(path)); }
+
+// Closes the descriptor on every way out.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The file's bytes up to its first NUL, read in pieces.
+QByteArray ReadText(const QString& path) {
+    // One open, checked on what it opened: the name cannot be swapped for a
+    // pipe between a look and the open, and a pipe opened without waiting
+    // cannot hold start-up.
+    const Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    struct stat info {};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) throw CannotOpen(path);
+    const auto tooLarge = [&] {
+        return AppError(QStringLiteral("Файл %1 больше %2 МБ: это не список реплик, он не прочитан")
+                            .arg(path)
+                            .arg(MaxLineFileBytes / (1024 * 1024)));
+    };
+    constexpr qsizetype kPiece = 1024 * 1024;
+    QByteArray text;
+    // Room for the whole file and one more piece at once, so the text is
+    // never copied to grow; pages past the first NUL are never touched.
+    text.reserve(qsizetype(std::min<qint64>(info.st_size, MaxLineFileBytes)) + kPiece);
+    for (;;) {
+        const qsizetype have = text.size();
+        text.resize(have + kPiece);
+        const ssize_t got = ::read(file.fd, text.data() + have, size_t(kPiece));
+        if (got < 0 && errno == EINTR) {
+            text.resize(have);
+            continue;
+        }
+        if (got < 0) throw AppError(QStringLiteral("Не удаётся прочитать файл %1").arg(path));
+        text.resize(have + got);
+        if (const void* nul = std::memchr(text.constData() + have, 0, size_t(got))) {
+            text.truncate(static_cast<const char*>(nul) - text.constData());
+            break;
+        }
+        if (text.size() > MaxLineFileBytes) throw tooLarge();
+        if (got == 0) break;
+    }
+    if (text.size() > MaxLineFileBytes) throw tooLarge();
+    text.squeeze();
+    return text;
 }
 
 } // namespace
@@ -60,21 +128,31 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-QStringList ReadTextFileLines(const QString& path) {
-    // Only a regular file is read: a folder, a pipe or a device of that name
-    // would fail, hang or never end.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Не удаётся открыть файл %1").arg(path));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(QStringLiteral("Не удаётся прочитать файл %1").arg(path));
-    // Split the bytes and decode line by line: the text is never held twice.
-    const qsizetype nul = bytes.indexOf('\0');
-    QStringList lines;
-    ForEachLine(bytes.constData(), nul < 0 ? bytes.size() : nul, [&](qsizetype start, qsizetype length) {
-        lines.append(DecodeWindows1251(QByteArrayView(bytes).sliced(start, length)));
+LineFile LineFile::Read(const QString& path) {
+    LineFile file;
+    file.text_ = ReadText(path);
+    ForEachLine(file.text_.constData(), file.text_.size(), [&](qsizetype start, qsizetype) {
+        if (file.count_ % kLinesPerMark == 0) file.marks_.append(start);
+        ++file.count_;
     });
+    file.marks_.squeeze();
+    return file;
+}
+
+QString LineFile::line(qsizetype i, qsizetype maxLength) const {
+    const char* data = text_.constData();
+    const qsizetype end = text_.size();
+    qsizetype start = marks_.at(i / kLinesPerMark);
+    for (qsizetype skip = i % kLinesPerMark; skip > 0; --skip) start = LineFrom(data, start, end).second;
+    qsizetype length = LineFrom(data, start, end).first - start;
+    if (maxLength >= 0) length = std::min(length, maxLength);
+    return DecodeWindows1251(QByteArrayView(data + start, length));
+}
+
+QStringList ReadTextFileLines(const QString& path) {
+    const LineFile file = LineFile::Read(path);
+    QStringList lines;
+    for (qsizetype i = 0; i < file.count(); ++i) lines.append(file.line(i));
     return lines;
 }
 

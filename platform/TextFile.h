@@ -1,7 +1,9 @@
 // Reading a text file into lines, as the line of the day needs it.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +18,36 @@ QString DecodeWindows1251(QByteArrayView bytes);
 // one still counts; a NUL ends the text.
 QStringList SplitLines(const QString& text);
 
-// Reads the whole file once, read-only, as Windows-1251 text and splits it.
-// Throws AppError naming the file when it cannot be opened or read.
+// The largest text a line file may hold. A list of sayings is a few hundred
+// kilobytes; a file of this size is something else put in its place.
+inline constexpr qint64 MaxLineFileBytes = 64 * 1024 * 1024;
+
+// The lines of a Windows-1251 text file, split as SplitLines does. Only the
+// file's bytes are kept, with the start of every few lines: a line is found
+// and decoded when it is asked for, so the lines cost about the file's size
+// however short they are.
+class LineFile {
+public:
+    LineFile() = default;
+
+    // Opens the file once, without waiting (a pipe or a device put in its
+    // place is refused, never waited on), and reads it in pieces up to the
+    // first NUL. Throws AppError naming the file when it is not a readable
+    // regular file or its text is over MaxLineFileBytes.
+    static LineFile Read(const QString& path);
+
+    qsizetype count() const { return count_; }
+    // Line i (0 <= i < count()), at most maxLength characters of it.
+    QString line(qsizetype i, qsizetype maxLength = -1) const;
+
+private:
+    static constexpr qsizetype kLinesPerMark = 64;
+    QByteArray text_;       // the bytes before the first NUL
+    QList<qsizetype> marks_; // where lines 0, 64, 128, ... start
+    qsizetype count_ = 0;
+};
+
+// Every line of a small file (see LineFile::Read).
 QStringList ReadTextFileLines(const QString& path);
 
 } // namespace platform

@@ -51,6 +51,16 @@ bool ModalScript::eventFilter(QObject* watched, QEvent* event) {
 AppFixture::AppFixture(QDate today, std::optional<std::uint32_t> seed, Folder folder) {
     PrepareTestApplication();
     platform::SetClockForTesting(today);
+    Start(seed, folder);
+}
+
+AppFixture::AppFixture(const QDateTime& now, qint64 stepPerRead) {
+    PrepareTestApplication();
+    platform::SetClockMomentForTesting(now, stepPerRead);
+    Start(7u, OwnFolder);
+}
+
+void AppFixture::Start(std::optional<std::uint32_t> seed, Folder folder) {
     platform::SetRandomSeedForTesting(seed);
     platform::SetMessageBoxHandler([this](const QString& text, const QString& caption, platform::BoxIcon icon) {
         boxes.append({text, caption, icon});

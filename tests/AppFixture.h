@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
@@ -51,11 +52,15 @@ public:
     // Repl.dat; UseCurrentFolder starts it where the test stands.
     enum Folder { OwnFolder, UseCurrentFolder };
     explicit AppFixture(QDate today, std::optional<std::uint32_t> seed = 7u, Folder folder = OwnFolder);
+    // The clock stands at `now`, or moves on by stepPerRead milliseconds at
+    // each reading.
+    explicit AppFixture(const QDateTime& now, qint64 stepPerRead = 0);
     ~AppFixture();
     QVector<RecordedBox> boxes;
     ModalScript script;
 
 private:
+    void Start(std::optional<std::uint32_t> seed, Folder folder);
     QTemporaryDir folder_; // the current folder at start-up, with a one-line Repl.dat
     std::unique_ptr<ProgramWindows> windows_;
 };

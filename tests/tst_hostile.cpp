@@ -1,6 +1,7 @@
-// Hostile files named Repl.dat: huge, with a huge line, every byte value, a
-// folder, a pipe, a device, a dangling link, a file that cannot be read. The
-// program either loads the file or shows a clear error box, and goes on.
+// Hostile files named Repl.dat: huge, with a huge line, full of holes, every
+// byte value, a folder, a pipe (also one swapped in while the file is read),
+// a device, a dangling link, a file that cannot be read. The program either
+// loads the file or shows a clear error box, and goes on.
 #include "AppFixture.h"
 
 #include "MainUnit.h"
@@ -13,9 +14,14 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,7 +61,7 @@ Outcome StartIn(Prepare prepare) {
         outcome.milliseconds = clock.elapsed();
         outcome.peakGrowth = PeakResident() - before;
         outcome.startBoxes = app.boxes;
-        outcome.lines = RepBox->Lines->rowCount();
+        outcome.lines = int(RepBox->Lines.count());
         QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton); // never a crash
     }
     QDir::setCurrent(previous);
@@ -74,8 +80,11 @@ class TestHostile : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { PrepareTestApplication(); }
-    void hundredMegabytes();
-    void tenMegabyteLine();
+    void largeFiles_data();
+    void largeFiles();
+    void overTheLimit();
+    void sparseFile();
+    void pipeSwappedIn();
     void everyByteValue();
     void notARegularFile_data();
     void notARegularFile();
@@ -83,36 +92,143 @@ private slots:
 };
 
 
-void TestHostile::hundredMegabytes() {
-    if (QCoreApplication::arguments().size() < 2) QSKIP("run on its own: tst_hostile hundredMegabytes");
-    const QByteArray line = QByteArray(62, '\xe0') + "\r\n"; // 64 bytes: "аааа..."
-    const qint64 size = 100 * 1024 * 1024;
-    const Outcome outcome = StartIn([&](const QString& path) { WriteRepeated(path, line, size); });
-    QVERIFY(outcome.startBoxes.isEmpty());
-    QCOMPARE(outcome.lines, int(size / line.size()));
-    qInfo("100 MB: loaded in %lld ms, peak memory grew by %lld MB", outcome.milliseconds, outcome.peakGrowth >> 20);
-    // The file's bytes once, its text as UTF-16 and a small cost per line;
-    // AddressSanitizer adds its red zones around every line.
-#if defined(__SANITIZE_ADDRESS__)
-    const qint64 bound = 8 * size;
-#else
-    const qint64 bound = 5 * size;
-#endif
-    QVERIFY2(outcome.peakGrowth < bound, qPrintable(QString::number(outcome.peakGrowth >> 20)));
+// A start measured against the program's usual peak: a start with a one-line
+// file comes first, so what the measured start adds is the cost of its file.
+struct Measured {
+    Outcome outcome;
+    qint64 usualPeak = 0;
+    qint64 growth = 0;
+};
+
+template <typename Prepare>
+Measured StartMeasured(Prepare prepare) {
+    StartIn([](const QString& path) { WriteRepeated(path, QByteArray("line\r\n"), 6); });
+    Measured measured;
+    measured.usualPeak = PeakResident();
+    measured.outcome = StartIn(prepare);
+    measured.growth = PeakResident() - measured.usualPeak;
+    return measured;
 }
 
-void TestHostile::tenMegabyteLine() {
-    if (QCoreApplication::arguments().size() < 2) QSKIP("run on its own: tst_hostile tenMegabyteLine");
-    const Outcome outcome = StartIn([](const QString& path) {
-        WriteRepeated(path, QByteArray(1024 * 1024, 'x'), 10 * 1024 * 1024);
+// A large Repl.dat costs at most twice its size on top of the program's usual
+// peak, and the program is up within a second for 10 MB.
+void TestHostile::largeFiles_data() {
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("lines");
+    const qint64 mb = 1024 * 1024;
+    QTest::newRow("50 MB of bare line ends") << QByteArray(4096, '\n') << 50 * mb << int(50 * mb);
+    const QByteArray shortLines = QByteArray("\xe0\xe1\xe2\xe3\xe4\r\n").repeated(4096); // "абвгд"
+    const qint64 shortSize = 50 * mb / shortLines.size() * shortLines.size();
+    QTest::newRow("50 MB of short lines") << shortLines << shortSize << int(shortSize / 7);
+    QTest::newRow("one 10 MB line") << QByteArray(mb, 'x') << 10 * mb << 1;
+}
+
+void TestHostile::largeFiles() {
+    QFETCH(QByteArray, chunk);
+    QFETCH(qint64, size);
+    QFETCH(int, lines);
+    if (QCoreApplication::arguments().size() < 2) QSKIP("run on its own: tst_hostile largeFiles:<row>");
+    const auto [outcome, usualPeak, growth] =
+        StartMeasured([&](const QString& path) { WriteRepeated(path, chunk, size); });
+    QVERIFY(outcome.startBoxes.isEmpty());
+    QCOMPARE(outcome.lines, lines);
+    qInfo("%s: %lld MB, up in %lld ms, peak %lld MB over the usual %lld MB", QTest::currentDataTag(), size >> 20,
+          outcome.milliseconds, growth >> 20, usualPeak >> 20);
+    QVERIFY2(growth <= 2 * size, qPrintable(QString::number(growth >> 20)));
+    if (size <= 10 * 1024 * 1024) QVERIFY2(outcome.milliseconds < 1000, qPrintable(QString::number(outcome.milliseconds)));
+}
+
+// A file over the limit is refused with a box naming it and the limit, and
+// the program goes on as without the file; it is never read past the limit.
+void TestHostile::overTheLimit() {
+    if (QCoreApplication::arguments().size() < 2) QSKIP("run on its own: tst_hostile overTheLimit");
+    const qint64 size = 100 * 1024 * 1024;
+    const auto [outcome, usualPeak, growth] =
+        StartMeasured([&](const QString& path) { WriteRepeated(path, QByteArray(62, '\xe0') + "\r\n", size); });
+    QCOMPARE(outcome.startBoxes.size(), 1);
+    QCOMPARE(outcome.startBoxes[0].text,
+             QStringLiteral("Файл Repl.dat больше 64 МБ: это не список реплик, он не прочитан."));
+    QCOMPARE(outcome.lines, 0);
+    qInfo("100 MB refused in %lld ms, peak %lld MB over the usual %lld MB", outcome.milliseconds, growth >> 20,
+          usualPeak >> 20);
+    QVERIFY2(growth <= 2 * platform::MaxLineFileBytes, qPrintable(QString::number(growth >> 20)));
+}
+
+// A 2 GB file with holes: its text ends at the first NUL, which is all that is read.
+void TestHostile::sparseFile() {
+    if (QCoreApplication::arguments().size() < 2) QSKIP("run on its own: tst_hostile sparseFile");
+    const auto [outcome, usualPeak, growth] = StartMeasured([](const QString& path) {
         QFile file(path);
-        QVERIFY(file.open(QIODevice::Append));
-        file.write("\r\nshort\r\n");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("one\r\ntwo\r\n");
+        QVERIFY(file.resize(qint64(2) << 30));
     });
     QVERIFY(outcome.startBoxes.isEmpty());
     QCOMPARE(outcome.lines, 2);
-    qInfo("10 MB line: loaded in %lld ms, peak memory grew by %lld MB", outcome.milliseconds, outcome.peakGrowth >> 20);
-    QVERIFY(outcome.peakGrowth < 10 * 10 * 1024 * 1024);
+    qInfo("2 GB sparse: up in %lld ms, peak %lld MB over the usual %lld MB", outcome.milliseconds, growth >> 20,
+          usualPeak >> 20);
+    QVERIFY2(growth <= 8 * 1024 * 1024, qPrintable(QString::number(growth >> 20)));
+}
+
+// The name swapped between a regular file and a pipe while it is read, over
+// and over: a read never waits on the pipe.
+void TestHostile::pipeSwappedIn() {
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("Repl.dat")));
+    const QByteArray pipe = QFile::encodeName(folder.filePath(QStringLiteral("pipe")));
+    const QByteArray regular = QFile::encodeName(folder.filePath(QStringLiteral("regular")));
+    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    WriteRepeated(QFile::decodeName(regular), QByteArray("line\r\n"), 6);
+    const QByteArray toPipe = path + ".p";
+    const QByteArray toRegular = path + ".r";
+    QCOMPARE(symlink(pipe.constData(), toPipe.constData()), 0);
+    QCOMPARE(symlink(regular.constData(), toRegular.constData()), 0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::atomic<bool> waited{false};
+    // Each swap is one atomic rename of a fresh link over the name.
+    std::thread swapper([&] {
+        for (int i = 0; !stop; ++i) {
+            const QByteArray& target = i % 2 ? pipe : regular;
+            const QByteArray link = path + ".new";
+            ::unlink(link.constData());
+            if (symlink(target.constData(), link.constData()) == 0) ::rename(link.constData(), path.constData());
+        }
+    });
+    // A read stuck on the pipe is let go by a writer, and counted.
+    std::thread watchdog([&] {
+        int last = -1;
+        QElapsedTimer still;
+        still.start();
+        while (!stop) {
+            QThread::msleep(50);
+            if (reads != last) {
+                last = reads;
+                still.restart();
+            } else if (still.elapsed() > 2000) {
+                waited = true;
+                const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+            }
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    int loaded = 0;
+    while (clock.elapsed() < 3000 && !waited) {
+        try {
+            loaded += platform::LineFile::Read(QFile::decodeName(path)).count();
+        } catch (const platform::AppError&) {
+        }
+        ++reads;
+    }
+    stop = true;
+    swapper.join();
+    watchdog.join();
+    qInfo("%d reads, %d lines loaded", reads.load(), loaded);
+    QVERIFY(!waited);
+    QVERIFY(loaded > 0); // the regular file was read between the swaps
 }
 
 void TestHostile::everyByteValue() {

@@ -11,13 +11,14 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QListView>
-#include <QStringListModel>
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -62,6 +63,7 @@ private slots:
     void loneLineEnd();
     void fileElsewhereCountsAsMissing();
     void shippedFile();
+    void linesStayOutOfTheAccessibleTree();
 };
 
 void TestLineOfDay::window() {
@@ -73,7 +75,6 @@ void TestLineOfDay::window() {
     QVERIFY(!RepBox->BitBtn1->icon().isNull());
     QCOMPARE(RepBox->RepMemo->geometry(), QRect(8, 8, 233, 57));
     QVERIFY(RepBox->RepMemo->isReadOnly());
-    QVERIFY(RepBox->ListBox1->isHidden());
     // The button has the focus when the window opens; pressing it does not close it.
     program.app->script.add([](QWidget* w) {
         QCOMPARE(RepBox->focusWidget(), static_cast<QWidget*>(RepBox->BitBtn1));
@@ -93,7 +94,7 @@ void TestLineOfDay::missingFile() {
     QCOMPARE(boxes[0].caption, QStringLiteral("\"Тарвель\" календарь"));
     QCOMPARE(boxes[0].icon, platform::BoxIcon::Error);
     QCOMPARE(RepBox->RepMemo->toPlainText(), QString());
-    QCOMPARE(RepBox->Lines->rowCount(), 0);
+    QCOMPARE(RepBox->Lines.count(), 0);
     boxes.clear();
     QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
     QCOMPARE(boxes.size(), 1);
@@ -159,7 +160,7 @@ void TestLineOfDay::threeLines() {
 void TestLineOfDay::loneLineEnd() {
     ProgramIn program(QByteArray("\r\n"));
     QVERIFY(program.app->boxes.isEmpty()); // one empty line: picks succeed
-    QCOMPARE(RepBox->Lines->rowCount(), 1);
+    QCOMPARE(RepBox->Lines.count(), 1);
     QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
     QVERIFY(program.app->boxes.isEmpty());
     QCOMPARE(RepBox->RepMemo->toPlainText(), QString());
@@ -192,6 +193,28 @@ void TestLineOfDay::shippedFile() {
     const QByteArray bytes = raw.readAll();
     QCOMPARE(bytes.count("\r\n"), lines.size()); // CR LF after every line
     QCOMPARE(bytes.count('\n'), lines.size());
+}
+
+void TestLineOfDay::linesStayOutOfTheAccessibleTree() {
+    // A screen reader walks every window it is shown; the lines of the file
+    // must not be in its way, however many there are.
+    QByteArray bytes;
+    for (int i = 0; i < 2000; ++i) bytes += "line " + QByteArray::number(i) + "\r\n";
+    ProgramIn program(bytes);
+    QCOMPARE(RepBox->Lines.count(), 2000);
+    int nodes = 0;
+    QStringList texts;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        ++nodes;
+        texts << node->text(QAccessible::Name) << node->text(QAccessible::Value);
+        for (int i = 0; i < node->childCount() && nodes < 10000; ++i)
+            if (QAccessibleInterface* child = node->child(i)) walk(child);
+    };
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(RepBox);
+    QVERIFY(root);
+    walk(root);
+    QVERIFY2(nodes < 50, qPrintable(QString::number(nodes)));
+    QCOMPARE(texts.filter(QRegularExpression(QStringLiteral("^line \\d+$"))).size(), 1); // the memo's line
 }
 
 int main(int argc, char** argv) {

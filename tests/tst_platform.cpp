@@ -2,6 +2,7 @@
 // the error box text, the generator and the clock.
 #include "platform/Clock.h"
 #include "platform/ErrorHandler.h"
+#include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 
@@ -9,6 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <array>
+#include <new>
+#include <stdexcept>
 
 using namespace platform;
 
@@ -22,9 +27,14 @@ private slots:
     void unreadableFiles();
     void errorBoxText_data();
     void errorBoxText();
+    void errorsInHandlers_data();
+    void errorsInHandlers();
     void randomBelow();
     void clockWeekdays_data();
     void clockWeekdays();
+    void clockOutsideTheCalendar_data();
+    void clockOutsideTheCalendar();
+    void clockMoments();
 };
 
 void TestPlatform::splitLines_data() {
@@ -77,14 +87,28 @@ void TestPlatform::decodeEveryByte() {
 }
 
 void TestPlatform::readsWholeFile() {
+    // Many lines, every kind of line end and a few empty lines, so each line
+    // is found from a start that lies some lines before it.
     QTemporaryDir dir;
     QFile file(dir.filePath("big.dat"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    for (int i = 0; i < 20000; ++i) file.write(QByteArray::number(i) + "\r\n");
+    const std::array<QByteArray, 4> ends{"\r\n", "\n", "\r", "\n\r"};
+    QStringList expected;
+    for (int i = 0; i < 20000; ++i) {
+        // (an empty line after a lone CR would make a CR LF pair with its end)
+        const bool empty = i % 97 == 0 && i % 4 != 3;
+        file.write((empty ? QByteArray() : QByteArray::number(i) + " \xe4\xed\xff") + ends[i % 4]); // "дня"
+        expected << (empty ? QString() : QString::number(i) + QStringLiteral(" дня"));
+        if (i % 4 == 3) expected << QString(); // LF CR ends an empty line too
+    }
+    file.write("last");
+    expected << QStringLiteral("last");
     file.close();
-    const QStringList lines = ReadTextFileLines(file.fileName());
-    QCOMPARE(lines.size(), 20000);
-    QCOMPARE(lines.last(), QStringLiteral("19999"));
+    const LineFile lines = LineFile::Read(file.fileName());
+    QCOMPARE(lines.count(), expected.size());
+    for (qsizetype i = 0; i < lines.count(); ++i) QCOMPARE(lines.line(i), expected[i]);
+    QCOMPARE(lines.line(1, 2), QStringLiteral("1 "));
+    QCOMPARE(lines.line(1, 0), QString());
 }
 
 void TestPlatform::unreadableFiles() {
@@ -120,6 +144,36 @@ void TestPlatform::errorBoxText() {
     QCOMPARE(ErrorBoxText(message), shown);
 }
 
+void TestPlatform::errorsInHandlers_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the program's own error keeps its words") << 0 << "Не удаётся открыть файл Repl.dat.";
+    QTest::newRow("out of memory") << 1 << "Недостаточно памяти.";
+    QTest::newRow("a library's error in English") << 2 << "Непредвиденная ошибка программы.";
+    QTest::newRow("something that is no std::exception") << 3 << "Непредвиденная ошибка программы.";
+}
+
+void TestPlatform::errorsInHandlers() {
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+    QStringList texts;
+    SetMessageBoxHandler([&](const QString& text, const QString&, BoxIcon icon) {
+        texts << text;
+        QCOMPARE(icon, BoxIcon::Error);
+    });
+    bool after = false;
+    RunGuarded([&] {
+        if (kind == 0) throw AppError(QStringLiteral("Не удаётся открыть файл Repl.dat"));
+        if (kind == 1) throw std::bad_alloc();
+        if (kind == 2) throw std::out_of_range("vector::_M_range_check");
+        throw 42;
+        after = true;
+    });
+    SetMessageBoxHandler({});
+    QCOMPARE(texts, QStringList{shown});
+    QVERIFY(!after);
+}
+
 void TestPlatform::randomBelow() {
     SetRandomSeedForTesting(42u);
     SeedRandomFromClock();
@@ -145,6 +199,13 @@ void TestPlatform::clockWeekdays_data() {
     QTest::newRow("Sunday is 1") << QDate(2024, 12, 15) << 2024 << 12 << 15 << 1;
     QTest::newRow("Saturday is 7") << QDate(2024, 12, 14) << 2024 << 12 << 14 << 7;
     QTest::newRow("before the switch, the Julian date") << QDate(1918, 2, 13) << 1918 << 1 << 31 << 4;
+    // The clock names 1 BC as -1; the program names it 0. Julian 1 January
+    // of year 1 was a Saturday, the clock's 30 December 1 BC.
+    QTest::newRow("1 BC is the year 0") << QDate(-1, 6, 15) << 0 << 6 << 17 << 5;
+    QTest::newRow("the first day of year 1") << QDate(-1, 12, 30) << 1 << 1 << 1 << 7;
+    QTest::newRow("the clock's first day of year 0") << QDate(-1, 1, 1) << 0 << 1 << 3 << 7;
+    // The Gregorian weekdays repeat every 400 years: as on 31 December 2399.
+    QTest::newRow("the last day of the calendar") << QDate(99999, 12, 31) << 99999 << 12 << 31 << 6;
 }
 
 void TestPlatform::clockWeekdays() {
@@ -160,6 +221,44 @@ void TestPlatform::clockWeekdays() {
     QCOMPARE(today.month, month);
     QCOMPARE(today.day, day);
     QCOMPARE(today.weekday, weekday);
+}
+
+void TestPlatform::clockOutsideTheCalendar_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("year");
+    QTest::newRow("5 BC, the year -4") << QDate(-5, 12, 31) << "-4";
+    QTest::newRow("2 BC, the year -1") << QDate(-2, 12, 31) << "-1";
+    QTest::newRow("the year 100000") << QDate(100000, 1, 1) << "100000";
+    QTest::newRow("far in the past") << QDate(-4000000, 1, 1) << "-3999999";
+    QTest::newRow("far in the future") << QDate(6000000, 1, 1) << "6000000";
+}
+
+void TestPlatform::clockOutsideTheCalendar() {
+    QFETCH(QDate, date);
+    QFETCH(QString, year);
+    SetClockForTesting(date);
+    QString message;
+    try {
+        ReadClock();
+    } catch (const AppError& error) {
+        message = QString::fromUtf8(error.what());
+    }
+    SetClockForTesting({});
+    QCOMPARE(message, QStringLiteral("Системные часы показывают %1 год, а календарь знает только годы с 0 по 99999")
+                          .arg(year));
+}
+
+void TestPlatform::clockMoments() {
+    // A fixed moment moves on by its step at each reading; the wait for
+    // midnight is measured from the moment as it stands.
+    SetClockMomentForTesting(QDateTime(QDate(2024, 3, 1), QTime(23, 59, 59, 900)), 200);
+    QCOMPARE(MillisecondsToMidnight(), 100);
+    QCOMPARE(ReadClock().day, 1);
+    QCOMPARE(ReadClock().day, 2);
+    SetClockForTesting(QDate(2024, 3, 1));
+    QCOMPARE(MillisecondsToMidnight(), 12 * 3600 * 1000);
+    SetClockForTesting({});
+    QVERIFY(MillisecondsToMidnight() >= 1 && MillisecondsToMidnight() <= 25 * 3600 * 1000);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

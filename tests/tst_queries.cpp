@@ -5,6 +5,7 @@
 #include "CalUnit.h"
 #include "MainUnit.h"
 #include "engine/DateState.h"
+#include "platform/Clock.h"
 #include "platform/ErrorHandler.h"
 
 #include <QAction>
@@ -47,6 +48,8 @@ private slots:
     void refusalsComeBack();
     void cancelAfterRefusal();
     void hostileTyping();
+    void answersAfterMidnight_data();
+    void answersAfterMidnight();
 };
 
 void TestQueries::parseFieldInteger_data() {
@@ -311,6 +314,43 @@ void TestQueries::hostileTyping() {
     CalBox->DayEdit->clear();
     CalBox->DayEdit->insert(QStringLiteral("123456"));
     QCOMPARE(CalBox->DayEdit->text(), QStringLiteral("12"));
+}
+
+// A program left open overnight: the first answer after midnight comes
+// from the new day, and so does today's almanac entry.
+void TestQueries::answersAfterMidnight_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("day count") << "days";
+    QTest::newRow("today's name days and events") << "today";
+}
+
+void TestQueries::answersAfterMidnight() {
+    QFETCH(QString, command);
+    const QDate day(2024, 3, 1);
+    // What the command answers on a program started on the second day.
+    QString fresh;
+    {
+        AppFixture app(day.addDays(1));
+        app.boxes.clear();
+        if (command == "days") app.script.add(EnterDate("2", 2, "2024"));
+        (command == "days" ? MainForm->Days1 : MainForm->Today1)->trigger();
+        QCOMPARE(app.boxes.size(), 1);
+        fresh = app.boxes[0].text;
+    }
+    AppFixture app(QDateTime(day, QTime(23, 59, 35)));
+    app.boxes.clear();
+    auto ask = [&] {
+        if (command == "days") app.script.add(EnterDate("2", 2, "2024"));
+        (command == "days" ? MainForm->Days1 : MainForm->Today1)->trigger();
+        return app.boxes.isEmpty() ? QString() : app.boxes.takeLast().text;
+    };
+    const QString before = ask();
+    QVERIFY(before != fresh);
+    if (command == "days") QCOMPARE(before, QStringLiteral("До указанной даты 1 дней (дня)."));
+    platform::SetClockMomentForTesting(QDateTime(day.addDays(1), QTime(0, 0, 5)));
+    QCOMPARE(ask(), fresh);
+    if (command == "days") QCOMPARE(fresh, QStringLiteral("С указанного момента прошло 0 дней (дня)."));
+    QVERIFY(TodayIsBack(2024, 3, 2, 7));
 }
 
 int main(int argc, char** argv) {

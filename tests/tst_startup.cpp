@@ -15,6 +15,8 @@
 
 #include <QTimer>
 
+#include "platform/Clock.h"
+
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
@@ -50,6 +52,13 @@ private slots:
     void exitPaths_data();
     void exitPaths();
     void helpTwiceLeavesOneWindow();
+    void startJustBeforeMidnight_data();
+    void startJustBeforeMidnight();
+    void dateLineFollowsTheClock();
+    void clockAtTheCalendarsEnds_data();
+    void clockAtTheCalendarsEnds();
+    void clockOutsideTheCalendar_data();
+    void clockOutsideTheCalendar();
 };
 
 void TestStartup::dateLine_data() {
@@ -363,6 +372,115 @@ void TestStartup::helpTwiceLeavesOneWindow() {
     const auto helps = std::count_if(windows.begin(), windows.end(),
                                      [](QWidget* w) { return w->isVisible() && qobject_cast<THelpBox*>(w); });
     QCOMPARE(helps, 1);
+}
+
+// The clock moves on by 200 ms at every reading, across midnight: the date
+// line and the greeting still speak of one day.
+void TestStartup::startJustBeforeMidnight_data() {
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("greeting"); // empty: none
+    QTest::newRow("Thursday the 13th, not a Friday")
+        << QDate(2024, 6, 13) << "Сегодня 13 июня 2024 года, четверг." << QString();
+    QTest::newRow("Friday the 13th until its last moment")
+        << QDate(2024, 9, 13) << "Сегодня 13 сентября 2024 года, пятница." << "Пятница 13-е. Не самый хороший день.";
+}
+
+void TestStartup::startJustBeforeMidnight() {
+    QFETCH(QDate, day);
+    QFETCH(QString, line);
+    QFETCH(QString, greeting);
+    AppFixture app(QDateTime(day, QTime(23, 59, 59, 900)), 200);
+    QCOMPARE(MainForm->DateLabel->text(), line);
+    QStringList texts;
+    for (const RecordedBox& box : app.boxes) texts << box.text;
+    QCOMPARE(texts, greeting.isEmpty() ? QStringList() : QStringList{greeting});
+}
+
+// Left open overnight, the main window writes the new date when the day
+// changes, without a greeting; its timer waits for midnight, a minute at most.
+void TestStartup::dateLineFollowsTheClock() {
+    AppFixture app(QDateTime(QDate(2024, 3, 1), QTime(23, 59, 35)));
+    app.boxes.clear();
+    auto* timer = MainForm->findChild<QTimer*>(QStringLiteral("DateTimer"));
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 25 * 1000);
+    QCOMPARE(MainForm->DateLabel->text(), QStringLiteral("Сегодня 1 марта 2024 года, пятница."));
+
+    platform::SetClockMomentForTesting(QDateTime(QDate(2024, 3, 2), QTime(0, 0, 0, 500)));
+    timer->start(0); // its time has come
+    QTRY_COMPARE(MainForm->DateLabel->text(), QStringLiteral("Сегодня 2 марта 2024 года, суббота."));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 60 * 1000);
+    // 1 May brings a greeting at start-up, but not in a running program.
+    platform::SetClockMomentForTesting(QDateTime(QDate(2024, 5, 1), QTime(0, 0, 1)));
+    MainForm->DateTimerTick();
+    QCOMPARE(MainForm->DateLabel->text(), QStringLiteral("Сегодня 1 мая 2024 года, среда."));
+    QVERIFY(app.boxes.isEmpty());
+
+    // A clock run off the calendar leaves no date to show, and no box.
+    platform::SetClockMomentForTesting(QDateTime(QDate(100000, 1, 1), QTime(0, 0, 1)));
+    MainForm->DateTimerTick();
+    QCOMPARE(MainForm->DateLabel->text(), QString());
+    QVERIFY(app.boxes.isEmpty());
+    QVERIFY(timer->isActive());
+}
+
+// The clock's 1 BC is the year 0 of the calendar; the calendar ends with 99999.
+void TestStartup::clockAtTheCalendarsEnds_data() {
+    QTest::addColumn<QDate>("clock");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("year");
+    QTest::newRow("1 BC") << QDate(-1, 6, 15) << "Сегодня 17 июня 0 года, четверг." << "17" << 5 << "0";
+    QTest::newRow("31 December 99999") << QDate(99999, 12, 31) << "Сегодня 31 декабря 99999 года, пятница." << "31"
+                                       << 11 << "99999";
+}
+
+void TestStartup::clockAtTheCalendarsEnds() {
+    QFETCH(QDate, clock);
+    QFETCH(QString, line);
+    QFETCH(QString, day);
+    QFETCH(int, month);
+    QFETCH(QString, year);
+    AppFixture app(clock);
+    QCOMPARE(MainForm->DateLabel->text(), line);
+    app.boxes.clear();
+    app.script.add(EnterDate(day, month, year));
+    MainForm->Days1->trigger();
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text, QStringLiteral("С указанного момента прошло 0 дней (дня)."));
+}
+
+// A clock outside the calendar's years: a box at start-up and at every command
+// that needs today, and nothing is computed from it.
+void TestStartup::clockOutsideTheCalendar_data() {
+    QTest::addColumn<QDate>("clock");
+    QTest::addColumn<QString>("message");
+    const QString text = QStringLiteral("Системные часы показывают %1 год, а календарь знает только годы с 0 по 99999.");
+    QTest::newRow("5 BC") << QDate(-5, 7, 1) << text.arg(-4);
+    QTest::newRow("the year 100000") << QDate(100000, 1, 1) << text.arg(100000);
+    QTest::newRow("the year 6 000 000") << QDate(6000000, 1, 1) << text.arg(6000000);
+}
+
+void TestStartup::clockOutsideTheCalendar() {
+    QFETCH(QDate, clock);
+    QFETCH(QString, message);
+    AppFixture app(clock);
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text, message);
+    QCOMPARE(app.boxes[0].caption, QStringLiteral("\"Тарвель\" календарь"));
+    QCOMPARE(app.boxes[0].icon, BoxIcon::Error);
+    QCOMPARE(MainForm->DateLabel->text(), QString());
+    for (QAction* command : {MainForm->Week1, MainForm->Days1, MainForm->Cal1, MainForm->Today1}) {
+        app.boxes.clear();
+        command->trigger();
+        QCOMPARE(app.boxes.size(), 1);
+        QCOMPARE(app.boxes[0].text, message);
+    }
+    QVERIFY(app.script.shown.isEmpty()); // the date dialog never came up
 }
 
 int main(int argc, char** argv) {
