@@ -97,7 +97,6 @@ private slots:
     void enterInTheDateDialog();
     void mainKeysFromTheHelpWindow_data();
     void mainKeysFromTheHelpWindow();
-    void copyingSelectedHelpText();
     void dateLineFigures_data();
     void dateLineFigures();
     void menusInOneFace();
@@ -155,18 +154,23 @@ void TestLook::enterInTheDateDialog() {
 void TestLook::mainKeysFromTheHelpWindow_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("selected"); // help text selected before the key
     QTest::addColumn<QString>("effect");
     const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
-    QTest::newRow("F10 ends the program") << int(Qt::Key_F10) << none << "closed";
-    QTest::newRow("Ctrl+F1 shows About") << int(Qt::Key_F1) << ctrl << "AboutBox";
-    QTest::newRow("Shift+F1 opens the web site") << int(Qt::Key_F1) << shift << "https://www.example.org";
-    QTest::newRow("Ctrl+C opens the postcard page") << int(Qt::Key_C) << ctrl << "https://www.example.org/card.htm";
-    QTest::newRow("F1 keeps the help window") << int(Qt::Key_F1) << none << "help";
+    QTest::newRow("F10 ends the program") << int(Qt::Key_F10) << none << false << "closed";
+    QTest::newRow("Ctrl+F1 shows About") << int(Qt::Key_F1) << ctrl << false << "AboutBox";
+    QTest::newRow("Shift+F1 opens the web site") << int(Qt::Key_F1) << shift << false << "https://www.example.org";
+    QTest::newRow("Ctrl+C opens the postcard page")
+        << int(Qt::Key_C) << ctrl << false << "https://www.example.org/card.htm";
+    // Over selected text Ctrl+C copies, as in any text, and opens nothing.
+    QTest::newRow("Ctrl+C over selected text copies it") << int(Qt::Key_C) << ctrl << true << "copied";
+    QTest::newRow("F1 keeps the help window") << int(Qt::Key_F1) << none << false << "help";
 }
 
 void TestLook::mainKeysFromTheHelpWindow() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(bool, selected);
     QFETCH(QString, effect);
     AppFixture app(QDate(2024, 12, 14));
     UrlCatcher urls;
@@ -177,6 +181,13 @@ void TestLook::mainKeysFromTheHelpWindow() {
     QVERIFY(QTest::qWaitForWindowActive(HelpBox));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(HelpBox->HelpMemo));
 
+    QApplication::clipboard()->clear();
+    if (selected) {
+        QTextCursor cursor = HelpBox->HelpMemo->textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+        HelpBox->HelpMemo->setTextCursor(cursor);
+    }
     if (effect == "AboutBox") app.script.add([](QWidget* about) { about->close(); });
     QTest::keyClick(HelpBox->HelpMemo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(app.script.unexpected(), 0);
@@ -185,6 +196,9 @@ void TestLook::mainKeysFromTheHelpWindow() {
         QVERIFY(!SheetBitmap);
     } else if (effect == "AboutBox") {
         QCOMPARE(app.script.shown, QStringList{"AboutBox"});
+    } else if (effect == "copied") {
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Эту"));
+        QVERIFY(urls.urls.isEmpty());
     } else if (effect == "help") {
         QVERIFY(HelpBox->isVisible());
         QVERIFY(urls.urls.isEmpty() && app.script.shown.isEmpty() && MainForm->isVisible());
@@ -192,25 +206,6 @@ void TestLook::mainKeysFromTheHelpWindow() {
         QCOMPARE(urls.urls, QStringList{effect});
     }
     if (effect != "closed") QVERIFY(MainForm->isVisible());
-    HelpBox->hide();
-}
-
-void TestLook::copyingSelectedHelpText() {
-    // Over selected text Ctrl+C copies, as in any text; it opens nothing.
-    AppFixture app(QDate(2024, 12, 14));
-    UrlCatcher urls;
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
-    QTest::keyClick(MainForm, Qt::Key_F1);
-    QVERIFY(QTest::qWaitForWindowActive(HelpBox));
-    QApplication::clipboard()->clear();
-    QTextCursor cursor = HelpBox->HelpMemo->textCursor();
-    cursor.movePosition(QTextCursor::Start);
-    cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-    HelpBox->HelpMemo->setTextCursor(cursor);
-    QTest::keyClick(HelpBox->HelpMemo, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Эту"));
-    QVERIFY(urls.urls.isEmpty());
     HelpBox->hide();
 }
 
