@@ -62,7 +62,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken); // a plain lowered box, one line a side
     Bevel1->setGeometry(64, 16, 185, 129);
 
     Image1 = new QLabel(this);

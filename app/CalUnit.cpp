@@ -100,7 +100,7 @@ void TCalBox::CreateControls() {
     };
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken); // a plain lowered box, one line a side
     Bevel1->setGeometry(8, 8, 321, 137);
     setAccessibleDescription(QStringLiteral("Ввод даты: число, месяц и год"));
     Label1 = label("Label1", QStringLiteral("Число"), {32, 16, 32, 13});
@@ -133,6 +133,7 @@ void TCalBox::CreateControls() {
     OkButton = new QPushButton(platform::PictureIcon(QStringLiteral("ok")), QStringLiteral("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(56, 96, 75, 25);
+    // Enter presses OK while the focus is in a field, and a button that has the focus.
     OkButton->setDefault(true);
     OkButton->setAccessibleDescription(QStringLiteral("Принять дату"));
     connect(OkButton, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OkButtonClick(); }); });
@@ -140,7 +141,6 @@ void TCalBox::CreateControls() {
     BitBtn1 = new QPushButton(platform::PictureIcon(QStringLiteral("cancel")), QStringLiteral("Отмена"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(200, 96, 75, 25);
-    BitBtn1->setAutoDefault(false);
     BitBtn1->setAccessibleDescription(QStringLiteral("Закрыть окно, ничего не вычисляя"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { CancButtonClick(); }); });
 

@@ -4,11 +4,25 @@
 #include "Text.h"
 #include "platform/Look.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
 THelpBox* HelpBox = nullptr;
+
+namespace {
+
+// Screen readers meet the help window as a window with its title, as they
+// meet the dialogs, not as an anonymous filler.
+QAccessibleInterface* HelpWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("THelpBox"))
+        if (auto* widget = qobject_cast<QWidget*>(object)) return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
 
 QStringList HelpLines() {
     return {
@@ -36,6 +50,8 @@ QStringList HelpLines() {
 }
 
 THelpBox::THelpBox(QWidget* parent) : QWidget(parent) {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(HelpWindowAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
     setObjectName(QStringLiteral("HelpBox"));
     setWindowTitle(QStringLiteral("Справка"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -65,4 +81,16 @@ THelpBox::THelpBox(QWidget* parent) : QWidget(parent) {
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
+    HelpMemo->installEventFilter(this);
+}
+
+bool THelpBox::eventFilter(QObject* watched, QEvent* event) {
+    // The main window's keys work here as well; but Ctrl+C over selected
+    // text copies it, as it does in any text, and is not the postcard command.
+    if (watched == HelpMemo && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && HelpMemo->textCursor().hasSelection()) {
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -12,6 +12,9 @@ public:
     explicit THelpBox(QWidget* parent = nullptr);
 
     QTextEdit* HelpMemo;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 extern THelpBox* HelpBox;

@@ -8,7 +8,6 @@
 #include "PrnUnit.h"
 #include "RepUnit.h"
 #include "Text.h"
-#include "TwoFaceLabel.h"
 #include "almanac/Almanac.h"
 #include "engine/CalendarRules.h"
 #include "engine/DateState.h"
@@ -145,7 +144,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(ApplicationTitleText());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(platform::DialogFont());
     CreateMenu();
     CreateBody();
     CreateToolBar();
@@ -163,7 +161,8 @@ QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& ca
     QAction* action = menu->addAction(platform::PictureIcon(picture), caption);
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
+    // The keys work from the help window too; a modal window blocks them.
+    action->setShortcutContext(Qt::ApplicationShortcut);
     Bind(action, handler);
     return action;
 }
@@ -254,6 +253,9 @@ void TMainForm::CreateBody() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(417, 160);
+    // The window's controls are drawn in the dialog face; the menu bar stays
+    // outside, in the desktop's face, the one its drop-down menus have.
+    client->setFont(platform::DialogFont());
     setCentralWidget(client);
 
     Bevel1 = new QFrame(client);
@@ -276,13 +278,12 @@ void TMainForm::CreateBody() {
     Label1->setToolTip(QStringLiteral("Привет!"));
     Label1->setAccessibleDescription(QStringLiteral("Привет!"));
 
-    // Debian's bold EB Garamond has no Cyrillic letters: they come from the
-    // bold Times-like face, the digits and punctuation from Garamond.
-    QFont dateFont = platform::GaramondFont(17);
+    // One face for letters and figures: the bold Times-like face, whose
+    // figures stand on the line at the height of the capitals.
+    QFont dateFont = platform::SerifFont(17);
     dateFont.setBold(true);
-    QFont letterFont = platform::SerifFont(17);
-    letterFont.setBold(true);
-    DateLabel = new TTwoFaceLabel(dateFont, letterFont, client);
+    DateLabel = new QLabel(client);
+    DateLabel->setFont(dateFont);
     DateLabel->setObjectName(QStringLiteral("DateLabel"));
     DateLabel->setGeometry(16, 112, 385, 17);
     DateLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -23,7 +23,7 @@ TCalForm::TCalForm(QWidget* parent) : QDialog(parent) {
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken); // a plain lowered box, one line a side
     Bevel1->setGeometry(8, 8, 329, 201);
 
     Label1 = new QLabel(this);

@@ -58,19 +58,15 @@ void Destroy(std::unique_ptr<Window>& owner, Window*& instance) {
 } // namespace
 
 ProgramWindows::ProgramWindows() {
-    // A line edit lays out its empty text in the application's font while it
-    // is being built, before it takes its window's font. Building the windows
-    // with the dialog font as the application's spares start-up loading a face
-    // that none of them shows; message boxes and menus keep the desktop's font.
-    const QFont desktopFont = QApplication::font();
-    QApplication::setFont(platform::DialogFont());
+    // The application's font stays the desktop's throughout: the menus and
+    // every message box, the greetings shown while the windows are being
+    // created included, are drawn in it.
     Create(mainForm_, MainForm);
     Create(calBox_, CalBox);
     Create(aboutBox_, AboutBox);
     Create(calForm_, CalForm);
     Create(helpBox_, HelpBox);
     Create(repBox_, RepBox);
-    QApplication::setFont(desktopFont);
 }
 
 ProgramWindows::~ProgramWindows() {

@@ -34,7 +34,6 @@ QFont Face(const QString& family, QFont::StyleHint hint, int pixelHeight) {
 
 QFont DialogFont() { return Face(QStringLiteral("Liberation Sans"), QFont::SansSerif, 11); }
 QFont SerifFont(int pixelHeight) { return Face(QStringLiteral("Liberation Serif"), QFont::Serif, pixelHeight); }
-QFont GaramondFont(int pixelHeight) { return Face(QStringLiteral("EB Garamond"), QFont::Serif, pixelHeight); }
 QFont ArialFont(int pixelHeight) { return Face(QStringLiteral("Liberation Sans"), QFont::SansSerif, pixelHeight); }
 
 QPixmap Picture(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)); }

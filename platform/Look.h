@@ -24,9 +24,8 @@ void SetTextColor(QWidget* label, const QColor& color);
 // The dialog face (a plain sans serif at 11 pixels).
 QFont DialogFont();
 // A face of the given family stand-in and pixel height.
-QFont SerifFont(int pixelHeight);    // Times-like
-QFont GaramondFont(int pixelHeight); // Garamond
-QFont ArialFont(int pixelHeight);    // Arial-like
+QFont SerifFont(int pixelHeight); // Times-like
+QFont ArialFont(int pixelHeight); // Arial-like
 
 // A picture from the program's resources by its base name ("week", "printer").
 QPixmap Picture(const QString& name);

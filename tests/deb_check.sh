@@ -31,7 +31,7 @@ for object in "$binary" "$module"; do
         echo "$(basename "$object") needs $soname: $pkg"
     done
 done
-for need in libcups2 qt6-qpa-plugins fonts-liberation2 fonts-ebgaramond qt6-translations-l10n; do
+for need in libcups2 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
     echo "$names" | grep -qx "$need" || fail "missing run-time dependency $need"
 done
 contents=$(dpkg-deb -c "$deb")

@@ -131,14 +131,17 @@ expect_title '^Справка$' "the help window"
 to_main
 keys F1
 expect_windows 2 "with the help window"
-to_main
+# The main window's keys work from the help window as well: F1, read, F10.
+help=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Справка$' | head -n1)
+to_help() { xdotool windowfocus --sync "$help" 2>/dev/null || true; sleep 0.2; }
+to_help
 keys ctrl+F1                               # About, over the help window
 expect_title '^О программе\.\.\.$' "the About window"
 keys Return
 expect_windows 2 "after About"
-to_main
+to_help
 keys shift+F1 ctrl+c                       # home page and postcard, with no opener
-to_main
+to_help
 keys F10
 
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done

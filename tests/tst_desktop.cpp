@@ -153,7 +153,7 @@ void TestDesktop::defaultFontsOnly() {
     if (qEnvironmentVariable("TARVEL_FONTS") != QStringLiteral("minimal")) QSKIP("run with tests/fonts-minimal.conf");
     AppFixture app(QDate(2024, 12, 14));
     // The preferred faces are missing; the texts still show, in a face that is there.
-    QVERIFY(!QFontInfo(MainForm->DateLabel->font()).family().contains(QStringLiteral("Garamond")));
+    QVERIFY(!QFontInfo(MainForm->DateLabel->font()).family().contains(QStringLiteral("Liberation")));
     QCOMPARE(MainForm->DateLabel->text(), QStringLiteral("Сегодня 14 декабря 2024 года, суббота."));
     for (QWidget* window : AllWindows()) {
         const QImage image = window->grab().toImage();

@@ -8,7 +8,6 @@
 #include "MainUnit.h"
 #include "MonthSheet.h"
 #include "RepUnit.h"
-#include "TwoFaceLabel.h"
 #include "engine/DateState.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -29,8 +28,6 @@
 
 using platform::BoxIcon;
 
-Q_DECLARE_METATYPE(QList<FaceRun>)
-
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -41,9 +38,6 @@ private slots:
     void greetings();
     void startupState();
     void mainWindowLayout();
-    void faceRuns_data();
-    void faceRuns();
-    void dateLineLooksLikeOneFace();
     void menuCaptionsAndShortcuts_data();
     void menuCaptionsAndShortcuts();
     void toolbarHints_data();
@@ -179,50 +173,6 @@ void TestStartup::mainWindowLayout() {
         QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
         QVERIFY(button->autoRaise());
     }
-}
-
-using Runs = QList<FaceRun>;
-
-void TestStartup::faceRuns_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<Runs>("runs");
-    // The main face here has the ASCII characters only.
-    QTest::newRow("empty") << QString() << Runs{};
-    QTest::newRow("main face only") << "14, 2024." << Runs{{"14, 2024.", true}};
-    QTest::newRow("second face only") << "Сегодня" << Runs{{"Сегодня", false}};
-    QTest::newRow("date line") << "Сегодня 14 декабря 2024 года, суббота."
-                               << Runs{{"Сегодня", false}, {" 14 ", true},   {"декабря", false}, {" 2024 ", true},
-                                       {"года", false},    {", ", true},     {"суббота", false}, {".", true}};
-    // A character beyond the basic plane is one character, in one run.
-    QTest::newRow("surrogate pair") << QString::fromUtf8("1\xf0\x9f\x97\x93") << Runs{{"1", true}, {QString::fromUtf8("\xf0\x9f\x97\x93"), false}};
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << Runs{{QString(QChar(0xD800)), false}};
-}
-
-void TestStartup::faceRuns() {
-    QFETCH(QString, text);
-    QFETCH(Runs, runs);
-    QCOMPARE(SplitIntoFaceRuns(text, [](char32_t c) { return c < 0x80; }), runs);
-}
-
-void TestStartup::dateLineLooksLikeOneFace() {
-    // Drawn in two faces, the line looks exactly as a label whose font falls
-    // back to the second face for the letters the first one lacks.
-    AppFixture app(QDate(2024, 12, 14));
-    auto* dateLine = qobject_cast<TTwoFaceLabel*>(MainForm->DateLabel);
-    QVERIFY(dateLine);
-    QFont merged = dateLine->font();
-    merged.setFamilies({platform::GaramondFont(17).family(), platform::SerifFont(17).family()});
-    QLabel single(dateLine->text());
-    single.setFont(merged);
-    single.setAlignment(dateLine->alignment());
-    platform::SetTextColor(&single, Qt::red);
-    single.resize(dateLine->size());
-    const QImage drawn = dateLine->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(single.grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
-    int red = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x) red += drawn.pixelColor(x, y).red() > 200 && drawn.pixelColor(x, y).green() < 80;
-    QVERIFY(red > 200);
 }
 
 void TestStartup::menuCaptionsAndShortcuts_data() {
