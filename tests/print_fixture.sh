@@ -15,6 +15,7 @@
 #   print_fixture.sh unchanged STATE  ... and fails if it is not the same now
 # STATE is a file name the calls share; it holds the server's folder.
 set -euo pipefail
+trap 'echo "print fixture: \"$BASH_COMMAND\" failed (line $LINENO)" >&2' ERR
 action=${1:-}
 state=${2:-}
 [ -n "$state" ] || { echo "usage: $0 start|run|stop|record|unchanged STATE [CMD…]" >&2; exit 2; }
@@ -161,13 +162,14 @@ system_print_setup() {
     echo "== files"
     # subscriptions.conf is rewritten whenever a desktop renews its notices,
     # and the scheduler renews its certificates under /run/cups/certs.
-    local roots=()
-    for f in /etc/cups /run/cups; do [ -e "$f" ] && roots+=("$f"); done
-    [ ${#roots[@]} -gt 0 ] || return 0
-    find "${roots[@]}" -xdev \( -path /run/cups/certs -prune -o ! -name 'subscriptions.conf*' -print \) |
-        LC_ALL=C sort | while read -r f; do
+    # An ordinary user sees the folders that only the print service may enter
+    # from outside, and cannot change what is in them either.
+    { find /etc/cups /run/cups -xdev \( -path /run/cups/certs -prune -o ! -name 'subscriptions.conf*' -print \) \
+        2>/dev/null || true; } | LC_ALL=C sort | while read -r f; do
         if [ -f "$f" ] && [ -r "$f" ] && [ "${f#/run/}" = "$f" ]; then
             echo "$(sha256sum <"$f" | cut -d' ' -f1) $(stat -c '%a %U:%G' "$f") $f"
+        elif [ -f "$f" ]; then
+            stat -c '%F %a %U:%G %s bytes, modified %Y %n' "$f"
         else
             stat -c '%F %a %U:%G %n' "$f"
         fi
