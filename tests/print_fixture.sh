@@ -16,6 +16,7 @@
 # STATE is a file name the calls share; it holds the server's folder.
 set -euo pipefail
 trap 'echo "print fixture: \"$BASH_COMMAND\" failed (line $LINENO)" >&2' ERR
+export LC_ALL=C # lpstat's answers are read in English
 action=${1:-}
 state=${2:-}
 [ -n "$state" ] || { echo "usage: $0 start|run|stop|record|unchanged STATE [CMD…]" >&2; exit 2; }
@@ -33,6 +34,21 @@ server_dir() {
 is_our_server() {
     local pid=$1 dir=$2
     [ -r "/proc/$pid/cmdline" ] && tr '\0' '\n' <"/proc/$pid/cmdline" | grep -qxF "$dir/conf/cupsd.conf"
+}
+
+# Stops the server named in STATE, if it still runs, and removes its folder.
+stop_server() {
+    [ -s "$state" ] || return 0
+    local dir pid
+    dir=$(cat "$state")
+    pid=$(cat "$dir/cupsd.pid" 2>/dev/null || true)
+    if [ -n "$pid" ] && is_our_server "$pid" "$dir"; then
+        kill -TERM "$pid"
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
+    fi
+    case "$dir" in */tarvel-cups.*) rm -rf "$dir" ;; esac
+    rm -f "$state"
 }
 
 write_config() {
@@ -180,8 +196,11 @@ case "$action" in
 start)
     command -v cupsd >/dev/null || PATH=$PATH:/usr/sbin
     command -v cupsd >/dev/null || fail "cupsd is not installed (scripts/setup.sh --test installs it)"
-    rm -f "$state"
-    dir=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-cups.XXXXXX")
+    stop_server # one left by a run that was cut short
+    # A socket's path has room for about a hundred characters.
+    top=${TMPDIR:-/tmp}
+    [ ${#top} -le 60 ] || top=/tmp
+    dir=$(mktemp -d "$top/tarvel-cups.XXXXXX")
     echo "$dir" >"$state"
     write_config "$dir"
     # No system bus: the server registers nothing with the desktop's services.
@@ -196,7 +215,7 @@ start)
         sleep 0.1
     done
     if ! lpstat -r 2>/dev/null | grep -q "is running"; then
-        cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null >&2 || true
+        tail -n 20 "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
         fail "the private cupsd did not start"
     fi
     for q in "${queues[@]}"; do
@@ -219,16 +238,7 @@ run)
     CUPS_SERVER=$dir/run/cups.sock TARVEL_PDF_OUT=$dir/out exec "$@"
     ;;
 stop)
-    [ -s "$state" ] || exit 0
-    dir=$(cat "$state")
-    pid=$(cat "$dir/cupsd.pid" 2>/dev/null || true)
-    if [ -n "$pid" ] && is_our_server "$pid" "$dir"; then
-        kill -TERM "$pid"
-        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -0 "$pid" 2>/dev/null && kill -KILL "$pid"
-    fi
-    rm -rf "$dir"
-    rm -f "$state"
+    stop_server
     ;;
 record)
     ask=no
