@@ -182,13 +182,16 @@ system_print_setup() {
     # from outside, and cannot change what is in them either.
     { find /etc/cups /run/cups -xdev \( -path /run/cups/certs -prune -o ! -name 'subscriptions.conf*' -print \) \
         2>/dev/null || true; } | LC_ALL=C sort | while read -r f; do
-        if [ -f "$f" ] && [ -r "$f" ] && [ "${f#/run/}" = "$f" ]; then
-            echo "$(sha256sum <"$f" | cut -d' ' -f1) $(stat -c '%a %U:%G' "$f") $f"
-        elif [ -f "$f" ]; then
-            stat -c '%F %a %U:%G %s bytes, modified %Y %n' "$f"
-        else
-            stat -c '%F %a %U:%G %n' "$f"
-        fi
+        # A file that the scheduler removes meanwhile is shown as gone.
+        {
+            if [ -f "$f" ] && [ -r "$f" ] && [ "${f#/run/}" = "$f" ]; then
+                echo "$(sha256sum <"$f" | cut -d' ' -f1) $(stat -c '%a %U:%G' "$f") $f"
+            elif [ -f "$f" ]; then
+                stat -c '%F %a %U:%G %s bytes, modified %Y %n' "$f"
+            else
+                stat -c '%F %a %U:%G %n' "$f"
+            fi
+        } 2>/dev/null || echo "gone $f"
     done
 }
 
