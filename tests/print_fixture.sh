@@ -16,7 +16,7 @@
 # STATE is a file name the calls share; it holds the server's folder.
 set -euo pipefail
 trap 'echo "print fixture: \"$BASH_COMMAND\" failed (line $LINENO)" >&2' ERR
-export LC_ALL=C # lpstat's answers are read in English
+lpstat() { LC_ALL=C command lpstat "$@"; } # its answers are read in English
 action=${1:-}
 state=${2:-}
 [ -n "$state" ] || { echo "usage: $0 start|run|stop|record|unchanged STATE [CMD…]" >&2; exit 2; }
