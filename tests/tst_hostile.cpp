@@ -24,7 +24,6 @@
 #include <fcntl.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -66,6 +65,17 @@ Outcome StartIn(Prepare prepare) {
     }
     QDir::setCurrent(previous);
     return outcome;
+}
+
+// Whether this process reads a file that nobody may read: root does, through
+// its capabilities CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH.
+bool ReadsForbiddenFiles() {
+    QTemporaryDir folder;
+    QFile probe(folder.filePath(QStringLiteral("probe")));
+    if (!probe.open(QIODevice::WriteOnly)) return true;
+    probe.close();
+    probe.setPermissions(QFileDevice::Permissions());
+    return probe.open(QIODevice::ReadOnly);
 }
 
 void WriteRepeated(const QString& path, const QByteArray& chunk, qint64 total) {
@@ -273,7 +283,11 @@ void TestHostile::notARegularFile() {
 }
 
 void TestHostile::unreadableFile() {
-    if (geteuid() == 0) QSKIP("root reads every file; ctest runs this case as an ordinary user");
+    if (ReadsForbiddenFiles()) {
+        if (QCoreApplication::arguments().size() < 2) QSKIP("this process reads every file; ctest runs the case without");
+        QFAIL("this process reads every file, so an unreadable one cannot be made: run it as an ordinary user,"
+              " or as root without CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH");
+    }
     const Outcome outcome = StartIn([](const QString& path) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));

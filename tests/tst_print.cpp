@@ -1,7 +1,8 @@
-// Printing the month sheet on a real CUPS queue (a PDF printer set up by the
-// test fixture), and the error box when printing cannot be done.
-//   tst_print print      -- TARVEL_PDF_OUT names the folder the PDF printer writes to
-//   tst_print failure    -- run with no usable default printer
+// Printing the month sheet through the print service to a queue of the tests'
+// own print server (tests/print_fixture.sh), and the error box when printing
+// cannot be done.
+//   tst_print print      -- TARVEL_PDF_OUT names the folder the queue writes each job to
+//   tst_print failure    -- run with a default printer that cannot print
 #include "AppFixture.h"
 
 #include "CalUnit.h"
@@ -57,7 +58,7 @@ private slots:
 
 void TestPrint::print() {
     const QString out = qEnvironmentVariable("TARVEL_PDF_OUT");
-    if (out.isEmpty()) QSKIP("run through ctest, which sets up the PDF queue");
+    if (out.isEmpty()) QSKIP("run through ctest, which starts the print server");
     const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
     AppFixture app(QDate(2024, 12, 14));
     app.boxes.clear();
@@ -69,11 +70,13 @@ void TestPrint::print() {
     wait.start();
     while (NewPdfs(out, start).isEmpty() && wait.elapsed() < 60000) QTest::qWait(200);
     QCOMPARE(NewPdfs(out, start).size(), 1);
-    const QString pdf = NewPdfs(out, start).first().filePath();
-    QTest::qWait(500); // let the writer finish
+    const QString pdf = NewPdfs(out, start).first().filePath(); // each job arrives whole
 
+    // The queue's page: A4, printable from 0.25 in at the left and 0.5 in at the top.
     const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts"))),
+             qPrintable(info));
 
     // Rasterise at 100 dots per inch and find the printed picture: the
     // window's face is not white, the page is.
@@ -90,9 +93,9 @@ void TestPrint::print() {
     // 344 x 258 pixels at 96 per inch: 3.58 x 2.69 inches, 358 x 269 dots here.
     QVERIFY2(qAbs(picture.width() - 358) <= 3, qPrintable(QString::number(picture.width())));
     QVERIFY2(qAbs(picture.height() - 269) <= 3, qPrintable(QString::number(picture.height())));
-    // At the top-left of the printable area: the page's margins, well under an inch.
-    QVERIFY(picture.left() > 0 && picture.left() < 100);
-    QVERIFY(picture.top() > 0 && picture.top() < 100);
+    // At the top-left of the printable area: 25 and 50 dots in.
+    QVERIFY2(qAbs(picture.left() - 25) <= 1, qPrintable(QString::number(picture.left())));
+    QVERIFY2(qAbs(picture.top() - 50) <= 1, qPrintable(QString::number(picture.top())));
     // The sheet's frame: its top-left corner at (52, 15) of the window.
     const double scale = 100.0 / 96.0;
     const QPoint corner(picture.left() + qRound(52.5 * scale), picture.top() + qRound(15.5 * scale));
