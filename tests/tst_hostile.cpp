@@ -102,6 +102,14 @@ private slots:
 };
 
 
+// The memory bounds below are the plain build's. AddressSanitizer pads every
+// block and keeps freed ones in quarantine, so under it they allow twice as much.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 SanitizerSlack = 2;
+#else
+constexpr qint64 SanitizerSlack = 1;
+#endif
+
 // A start measured against the program's usual peak: a start with a one-line
 // file comes first, so what the measured start adds is the cost of its file.
 struct Measured {
@@ -145,7 +153,7 @@ void TestHostile::largeFiles() {
     QCOMPARE(outcome.lines, lines);
     qInfo("%s: %lld MB, up in %lld ms, peak %lld MB over the usual %lld MB", QTest::currentDataTag(), size >> 20,
           outcome.milliseconds, growth >> 20, usualPeak >> 20);
-    QVERIFY2(growth <= 2 * size, qPrintable(QString::number(growth >> 20)));
+    QVERIFY2(growth <= 2 * size * SanitizerSlack, qPrintable(QString::number(growth >> 20)));
     if (size <= 10 * 1024 * 1024) QVERIFY2(outcome.milliseconds < 1000, qPrintable(QString::number(outcome.milliseconds)));
 }
 
@@ -162,7 +170,7 @@ void TestHostile::overTheLimit() {
     QCOMPARE(outcome.lines, 0);
     qInfo("100 MB refused in %lld ms, peak %lld MB over the usual %lld MB", outcome.milliseconds, growth >> 20,
           usualPeak >> 20);
-    QVERIFY2(growth <= 2 * platform::MaxLineFileBytes, qPrintable(QString::number(growth >> 20)));
+    QVERIFY2(growth <= 2 * platform::MaxLineFileBytes * SanitizerSlack, qPrintable(QString::number(growth >> 20)));
 }
 
 // A 2 GB file with holes: its text ends at the first NUL, which is all that is read.
@@ -178,7 +186,7 @@ void TestHostile::sparseFile() {
     QCOMPARE(outcome.lines, 2);
     qInfo("2 GB sparse: up in %lld ms, peak %lld MB over the usual %lld MB", outcome.milliseconds, growth >> 20,
           usualPeak >> 20);
-    QVERIFY2(growth <= 8 * 1024 * 1024, qPrintable(QString::number(growth >> 20)));
+    QVERIFY2(growth <= 8 * 1024 * 1024 * SanitizerSlack, qPrintable(QString::number(growth >> 20)));
 }
 
 // The name swapped between a regular file and a pipe while it is read, over
