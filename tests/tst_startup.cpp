@@ -167,7 +167,7 @@ void TestStartup::mainWindowLayout() {
     QCOMPARE(MainForm->DateLabel->toolTip(), QStringLiteral("Текущая дата"));
     QVERIFY(MainForm->DateLabel->font().bold());
     for (QToolButton* button : MainForm->ToolBar1->findChildren<QToolButton*>()) {
-        QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
+        QVERIFY2(DrawsPicture(button->icon()), qPrintable(button->objectName()));
         QVERIFY(button->autoRaise());
     }
 }
@@ -241,7 +241,7 @@ void TestStartup::menuCaptionsAndShortcuts() {
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
-    QVERIFY(!action->icon().isNull());
+    QVERIFY(DrawsPicture(action->icon()));
     QCOMPARE(MainForm->File1->title(), QStringLiteral("&Выбор"));
     QCOMPARE(MainForm->Help1->title(), QStringLiteral("&Помощь"));
 }
