@@ -26,10 +26,8 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FAULTS = os.path.join(ROOT, "tools", "faults.txt")
 
-# The unit-test programs. The print, install, package and X session checks
-# guard no calendar rule and take minutes, so they are left out.
-TARGETS = ["tst_engine", "tst_queries", "tst_monthsheet", "tst_almanac", "tst_info", "tst_lineofday",
-           "tst_startup", "tst_platform", "tst_desktop", "tst_hostile", "tarvel_generate_almanac"]
+# The print, install, package and X session checks guard no calendar rule and
+# take minutes, so they are left out; everything else is built and run.
 SKIPPED_TESTS = r"^(print_|tst_print|install_check|deb_check|drive_check|tst_hostile_100mb|tst_hostile_long_line)"
 
 
@@ -125,7 +123,7 @@ def run(command, cwd, log, timeout=None):
 
 
 def build(build_dir, log, jobs):
-    return run(["cmake", "--build", build_dir, "--parallel", str(jobs), "--target", *TARGETS], None, log)
+    return run(["cmake", "--build", build_dir, "--parallel", str(jobs)], None, log)
 
 
 def test(build_dir, log):
@@ -200,6 +198,7 @@ def main():
 
     began = time.monotonic()
     work = tempfile.mkdtemp(prefix="tarvel-faults.")
+    os.chmod(work, 0o755)  # the unreadable-file test runs the copy as another user
     source_dir = os.path.join(work, "src")
     build_dir = os.path.join(work, "build")
     logs = os.path.join(work, "logs")
