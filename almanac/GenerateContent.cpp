@@ -1,8 +1,13 @@
 // Build-time tool: turns the almanac's data files into a C++ table.
 //   GenerateContent OUTPUT.cpp content/01.txt ... content/12.txt
-// Each data file holds one month (its name is the month's number); a line is
-// "DD имена: <text>" or "DD события: <text>"; lines starting with "#" are
-// comments. Any other line stops the build with the file and line named.
+// Each data file holds one month and is named for it, 01.txt .. 12.txt; a line
+// is "DD имена: <text>" or "DD события: <text>", DD a day of that month (29
+// February included); lines starting with "#" are comments and empty lines
+// are skipped. A file named otherwise, a day outside its month, a CR line end
+// or any other line stops the build with the file (and line) named, before
+// the output is written.
+#include "engine/CalendarRules.h"
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -27,8 +32,19 @@ bool Fail(const std::string& where, const std::string& why) {
     return false;
 }
 
+// The month a data file is named for, 0 when its name is not one.
+int MonthOfFile(const std::filesystem::path& path) {
+    const std::string stem = path.stem().string();
+    if (path.extension() != ".txt" || stem.size() != 2 || !std::isdigit(static_cast<unsigned char>(stem[0])) ||
+        !std::isdigit(static_cast<unsigned char>(stem[1])))
+        return 0;
+    const int month = std::stoi(stem);
+    return month >= 1 && month <= 12 ? month : 0;
+}
+
 bool ReadMonth(const std::filesystem::path& path, std::ostringstream& body) {
-    const int month = std::stoi(path.stem().string());
+    const int month = MonthOfFile(path);
+    if (month == 0) return Fail(path.string(), "the file is not named for a month, 01.txt .. 12.txt");
     std::ifstream in(path, std::ios::binary);
     if (!in) return Fail(path.string(), "cannot open");
     std::string line;
@@ -44,6 +60,8 @@ bool ReadMonth(const std::filesystem::path& path, std::ostringstream& body) {
             !std::isdigit(static_cast<unsigned char>(line[1])))
             return Fail(where, "a line starts with the two-digit day");
         const int day = std::stoi(line.substr(0, 2));
+        if (day < 1 || day > engine::LeapMonthDays[month])
+            return Fail(where, "day " + std::to_string(day) + " is not a day of month " + std::to_string(month));
         const std::string rest = line.substr(2);
         if (rest.rfind(kNames, 0) == 0) {
             body << "    {" << month << ", " << day << ", \"" << Escape(rest.substr(kNames.size())) << "\", {}},\n";

@@ -1,6 +1,5 @@
 #include "AboutUnit.h"
 
-#include "MainUnit.h"
 #include "MakerSettings.h"
 #include "ShadowLabel.h"
 #include "Text.h"
@@ -73,7 +72,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     // screen has more pixels to the point.
     Image1->setPixmap(platform::Picture(devicePixelRatioF() > 1.0 ? QStringLiteral("app128") : QStringLiteral("app32")));
     Image1->setAccessibleName(QStringLiteral("Значок программы"));
-    Image1->setAccessibleDescription(ApplicationTitleText());
+    Image1->setAccessibleDescription(Q(settings::ProgramTitle));
 
     Label4 = MakeLink(this, "Label4", Q(settings::MakerEmail), {112, 96},
                       QStringLiteral("Присылайте замечания и предложения..."));
@@ -82,11 +81,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
                       QStringLiteral("Здесь можно получить свежие версии программ..."));
     connect(Label5, &TLinkLabel::clicked, this, [this] { platform::RunGuarded([this] { Label5Click(); }); });
 
-    RxLabel1 = MakeShadow(this, "RxLabel1", QStringLiteral("Version 2.35"), {72, 48});
+    RxLabel1 = MakeShadow(this, "RxLabel1", QStringLiteral("Version " TARVEL_VERSION), {72, 48});
     RxLabel2 = MakeShadow(this, "RxLabel2", QStringLiteral("Календарь от 0 до 99999 года"), {72, 72});
     RxLabel3 = MakeShadow(this, "RxLabel3", QStringLiteral("E-mail:"), {72, 96});
     RxLabel4 = MakeShadow(this, "RxLabel4", QStringLiteral("Web:"), {72, 120});
-    RxLabel5 = MakeShadow(this, "RxLabel5", ApplicationTitleText(), {72, 24});
+    RxLabel5 = MakeShadow(this, "RxLabel5", Q(settings::ProgramTitle), {72, 24});
     QFont title = platform::ArialFont(16);
     title.setBold(true);
     RxLabel5->setFont(title);
@@ -101,6 +100,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     BitBtn1->setFocus();
 }
 
-void TAboutBox::Label4Click() { platform::OpenAddress(Q(settings::MailtoPrefix) + Label4->text()); }
+void TAboutBox::Label4Click() { platform::OpenAddress(Q(settings::MailtoPrefix) + Q(settings::MakerEmail)); }
 
-void TAboutBox::Label5Click() { platform::OpenAddress(Label5->text()); }
+void TAboutBox::Label5Click() { platform::OpenAddress(Q(settings::MakerWebSite)); }

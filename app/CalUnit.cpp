@@ -70,10 +70,8 @@ ParsedInteger ParseFieldInteger(const QString& text) {
 
 std::int32_t ValidateEntry(const ParsedInteger& year, std::int32_t month, const ParsedInteger& day) {
     std::int32_t status = EntryAccepted;
-    const bool invalid = month < 1 || month > 12 || year.errorPosition != 0 || day.errorPosition != 0 ||
-                         day.value < 1 || year.value < 0 || day.value > engine::LeapMonthDays[month] ||
-                         (!engine::IsLeapYear(year.value) && month == 2 && day.value == 29);
-    if (invalid) status = EntryInvalid;
+    const bool converted = year.errorPosition == 0 && day.errorPosition == 0;
+    if (!converted || !engine::IsValidDate(year.value, month, day.value)) status = EntryInvalid;
     // The gap test comes last and looks at the stored values, whatever came before.
     if (engine::IsInSwitchGap(year.value, month, day.value)) status = EntryInSwitchGap;
     return status;

@@ -38,10 +38,9 @@ using engine::DateState;
 using platform::BoxIcon;
 using platform::ShowMessageBox;
 
-std::unique_ptr<QImage> SheetBitmap;
 TMainForm* MainForm = nullptr;
 
-QString ApplicationTitleText() { return QStringLiteral("\"Тарвель\" календарь"); }
+QString ApplicationTitleText() { return Q(settings::ProgramTitle); }
 
 namespace {
 
@@ -92,8 +91,8 @@ enum class EntryPurpose { Query, MonthSheet };
 
 // Shows the date dialog until it gives a date to go on with (true) or is
 // cancelled (false). A refused entry shows its box and the dialog again with
-// what the user typed. The month sheet fixes the day to 1 and draws February
-// 1918 from its 14th instead of refusing it.
+// what the user typed. The month sheet hides the day (the sheet starts from
+// engine::FirstShownDay), so a February 1918 in the gap goes on to its sheet.
 bool RunEntryLoop(EntryPurpose purpose) {
     const bool sheet = purpose == EntryPurpose::MonthSheet;
     for (;;) {
@@ -401,7 +400,7 @@ void TMainForm::Cal1Click() {
     if (RunEntryLoop(EntryPurpose::MonthSheet)) {
         const std::int32_t month = DateState.EntryMonth;
         const std::int32_t year = DateState.EntryYear;
-        if (year == engine::SwitchYear && month == engine::SwitchMonth) DateState.EntryDay = engine::FirstGregorianDay;
+        DateState.EntryDay = engine::FirstShownDay(year, month);
         OrderAndCount();
         engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
         if (SheetBitmap) ReplaySheetSteps(MonthSheetSteps(month, year, DateState.ResultWeekday), *SheetBitmap);

@@ -4,19 +4,17 @@
 // toolbar. The three date commands show the date entry dialog (CalUnit), which
 // leaves the entered date in DateState and its outcome in EntryStatus; the
 // engine (OrderDates, CountDays, FindWeekday) computes on DateState; the
-// answer is a message box or the month sheet drawn on SheetBitmap and shown by
-// the sheet window (PrnUnit). Afterwards today is read again from the clock.
+// answer is a message box or the month sheet drawn on SheetBitmap (MonthSheet)
+// and shown by the sheet window (PrnUnit). Afterwards today is read again from the clock.
 // The almanac (almanac/) and the line of the day (RepUnit) are read-only
 // after start-up; AboutUnit and HelpUnit show information. Calls go one way:
 // windows call the engine, the almanac and the platform layer.
 #pragma once
 
-#include <QImage>
 #include <QMainWindow>
 
 #include "platform/MessageBox.h"
 
-#include <memory>
 #include <optional>
 
 class QAction;
@@ -26,11 +24,6 @@ class QMenu;
 class QMenuBar;
 class QTimer;
 class QToolButton;
-
-// The month sheet's off-screen picture: created at start-up, drawn by the
-// month-sheet command, shown and printed by the sheet window, released when
-// the main window closes.
-extern std::unique_ptr<QImage> SheetBitmap;
 
 // The program's name, its title and the caption of its main window.
 QString ApplicationTitleText();

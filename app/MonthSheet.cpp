@@ -39,6 +39,8 @@ QColor ToQColor(SheetColor color) {
 
 } // namespace
 
+std::unique_ptr<QImage> SheetBitmap;
+
 SheetSteps ClearSheetSteps() { return {Rectangle(-1, -1, SheetWidth, 320)}; }
 
 SheetSteps MonthSheetSteps(std::int32_t month, std::int32_t year, std::int32_t firstWeekday) {
@@ -48,8 +50,7 @@ SheetSteps MonthSheetSteps(std::int32_t month, std::int32_t year, std::int32_t f
     steps.push_back(Text(HeaderX(7), kHeaderY, kHeader[7]));
     steps.push_back(FontColor(SheetColor::Black));
 
-    const bool switchMonth = year == engine::SwitchYear && month == engine::SwitchMonth;
-    std::int32_t n = switchMonth ? engine::FirstGregorianDay : 1;
+    std::int32_t n = engine::FirstShownDay(year, month);
     const std::int32_t last = engine::MonthLength(year, month);
 
     // Sunday = 1 .. Saturday = 7 becomes Monday = 1 .. Sunday = 7.

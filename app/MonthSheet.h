@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct SheetStep {
 };
 
 using SheetSteps = std::vector<SheetStep>;
+
+// The month sheet's off-screen picture: created at start-up, drawn by the
+// month-sheet command, shown and printed by the sheet window, released when
+// the main window closes.
+extern std::unique_ptr<QImage> SheetBitmap;
 
 inline constexpr int SheetWidth = 350;
 inline constexpr int SheetHeight = 220;

@@ -1,6 +1,6 @@
 #include "PrnUnit.h"
 
-#include "MainUnit.h"
+#include "MonthSheet.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"

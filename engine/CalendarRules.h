@@ -64,6 +64,12 @@ constexpr bool IsInSwitchGap(std::int32_t year, std::int32_t month, std::int32_t
     return year == SwitchYear && month == SwitchMonth && day < FirstGregorianDay;
 }
 
+// The first day a month sheet shows: the 14th for February 1918, whose first
+// thirteen days never existed, else the 1st.
+constexpr std::int32_t FirstShownDay(std::int32_t year, std::int32_t month) {
+    return year == SwitchYear && month == SwitchMonth ? FirstGregorianDay : 1;
+}
+
 // A real date of the program's calendar: year in range, month 1..12, day within
 // its month, and not inside the 1918 gap.
 constexpr bool IsValidDate(std::int32_t year, std::int32_t month, std::int32_t day) {

@@ -8,8 +8,6 @@ namespace engine {
 
 namespace {
 
-static_assert(std::numeric_limits<std::int32_t>::digits >= 31, "day numbers need 32 bits");
-
 // Both counts start from a year that begins in March, so February, with its
 // leap day, is the last month and no month table is needed: the days before
 // month m (March = 0) are (153 * m + 2) / 5.
@@ -46,6 +44,11 @@ constexpr std::int32_t GregorianOffset =
     RawJulian(SwitchYear, 1, 31) + 1 - RawGregorian(SwitchYear, SwitchMonth, FirstGregorianDay);
 
 constexpr std::int32_t FirstGregorianNumber = RawJulian(SwitchYear, 1, 31) + 1;
+
+// The last day of the range, and the largest difference two day numbers make,
+// fit the 32-bit count with room to spare.
+static_assert(std::int64_t(RawGregorian(MaxYear, 12, 31)) + GregorianOffset <= std::numeric_limits<std::int32_t>::max(),
+              "31 December of the last year needs a day number in 32 bits");
 
 CivilDate FromMarchDays(std::int32_t yearOfMarch, std::int32_t dayOfYear) {
     const std::int32_t mp = (5 * dayOfYear + 2) / 153;           // [0, 11]

@@ -14,8 +14,10 @@ struct CivilDate {
     friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
-// Days since 1 March of year 0 in the proleptic calendar named; both use the
-// same epoch shifted so that the two agree on the day after the switch.
+// Day numbers in the proleptic calendar named. The Julian count is days since
+// 1 March of year -4 (Julian), so every date from year 0 on has a positive
+// number (1 January of year 0 is 1401); the Gregorian count is shifted so that
+// 14 February 1918 (Gregorian) is the day after 31 January 1918 (Julian).
 std::int32_t JulianDayNumber(std::int32_t year, std::int32_t month, std::int32_t day);
 std::int32_t GregorianDayNumber(std::int32_t year, std::int32_t month, std::int32_t day);
 

@@ -31,8 +31,7 @@ int NumberOf(const std::string& text) {
 void CheckSheet(std::int32_t month, std::int32_t year, std::int32_t firstWeekday) {
     const SheetSteps steps = MonthSheetSteps(month, year, firstWeekday);
 
-    const bool switchMonth = year == engine::SwitchYear && month == engine::SwitchMonth;
-    const int first = switchMonth ? engine::FirstGregorianDay : 1;
+    const int first = engine::FirstShownDay(year, month);
     const int last = engine::MonthLength(year, month);
     // Monday = column 1 .. Sunday = column 7.
     const int firstColumn = (firstWeekday + 5) % 7 + 1;

@@ -2,7 +2,8 @@
 // the first print, so start-up loads neither Qt's printing library nor the
 // print service's (each brings libraries of its own) for a command most
 // sessions never use.
-#include <QImage>
+#include "PrintModule.h"
+
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -42,10 +43,7 @@ int LatestJobId(const QByteArray& queue) {
 
 } // namespace
 
-// One job with one page on the default printer, with no printer dialog: the
-// image at the top-left of the printable area, logicalWidth x logicalHeight
-// pixels at 96 per inch keeping their physical size. False on any failure.
-extern "C" Q_DECL_EXPORT bool TarvelPrintImage(const QImage& image, int logicalWidth, int logicalHeight) {
+bool TarvelPrintImage(const QImage& image, int logicalWidth, int logicalHeight) {
     if (image.isNull()) return false;
     const QPrinterInfo current = QPrinterInfo::defaultPrinter();
     if (current.isNull()) return false;

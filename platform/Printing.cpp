@@ -1,5 +1,7 @@
 #include "Printing.h"
 
+#include "PrintModule.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -8,7 +10,8 @@ namespace platform {
 
 namespace {
 
-using PrintImage = bool (*)(const QImage& image, int logicalWidth, int logicalHeight);
+// The module's entry point, with the signature both sides take from one header.
+using PrintImage = decltype(&TarvelPrintImage);
 
 // The printing module sits at a fixed place relative to the program, in the
 // build tree as when installed; it is taken from there and from nowhere else.
@@ -20,7 +23,7 @@ QString PrintModulePath() {
 PrintImage LoadPrintModule() {
     static const PrintImage print = [] {
         QLibrary module(PrintModulePath());
-        return reinterpret_cast<PrintImage>(module.resolve("TarvelPrintImage"));
+        return reinterpret_cast<PrintImage>(module.resolve(PrintEntryName));
     }();
     return print;
 }

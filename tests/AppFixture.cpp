@@ -119,3 +119,12 @@ ModalScript::Step PressCancel() {
 ModalScript::Step PressEscape() {
     return [](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); };
 }
+
+bool DrawsPicture(const QIcon& icon) {
+    const QImage image = icon.pixmap(QSize(16, 16)).toImage();
+    if (image.isNull()) return false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() > 0) return true;
+    return false;
+}

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QIcon>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
@@ -72,6 +73,10 @@ ModalScript::Step PressEscape();
 
 // Types any text, Cyrillic included, key by key into a widget.
 void TypeText(QWidget* widget, const QString& text);
+
+// Whether the icon draws a picture at 16 x 16: a pixmap that exists and has
+// opaque pixels. An icon whose drawing is missing draws nothing.
+bool DrawsPicture(const QIcon& icon);
 
 // Makes sure the application object and the program's resources exist.
 void PrepareTestApplication();

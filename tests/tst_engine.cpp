@@ -93,6 +93,8 @@ private slots:
     void names();
     void countDays_data();
     void countDays();
+    void weekdayMoves_data();
+    void weekdayMoves();
     void chain_data();
     void chain();
     void orderKeepsTodayWeekday();
@@ -144,6 +146,13 @@ void TestEngine::switchPredicates() {
     QVERIFY(!IsInSwitchGap(1918, 2, 14));
     QVERIFY(!IsInSwitchGap(1918, 1, 31));
     QVERIFY(!IsInSwitchGap(1919, 2, 13));
+    // A month sheet starts from its first day that exists.
+    QCOMPARE(FirstShownDay(1918, 2), 14);
+    for (const auto& [y, m] : {std::pair{1918, 1}, {1918, 3}, {1917, 2}, {1919, 2}, {0, 2}})
+        QCOMPARE(FirstShownDay(y, m), 1);
+    // Day numbers count from 1 March of year -4 (Julian).
+    QCOMPARE(DayNumber(0, 1, 1), 1401);
+    QCOMPARE(DayNumber(-4, 3, 1), 0);
 }
 
 void TestEngine::names() {
@@ -189,6 +198,38 @@ void TestEngine::countDays() {
     CountDays(ly, lm, ld, ey, em, ed);
     QCOMPARE(DateState.DayCount, count);
     QCOMPARE(YearLoopCount(ly, lm, ld, ey, em, ed), count);
+}
+
+void TestEngine::weekdayMoves_data() {
+    // Every direction, every weekday of today and every remainder of the
+    // count, each remainder reached from a count of several weeks, so that a
+    // slip in the wrap or in the remainder shows on some weekday.
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("today");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("weekday");
+    const char* names[] = {"", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (const int direction : {0, 1})
+        for (int today = 1; today <= 7; ++today)
+            for (int r = 0; r < 7; ++r) {
+                const int count = r + 7 * (3 * today + 5 * r + direction);
+                const int moved = direction == 1 ? today - 1 + r : today - 1 - r + 7;
+                QTest::addRow("%s, today %s, %d days", direction == 1 ? "later" : "earlier", names[today], count)
+                    << direction << today << count << moved % 7 + 1;
+            }
+    // Saturday 1 January 2000 and Friday 31 December 99999, 35793764 days apart.
+    QTest::newRow("later, today Sat 1 Jan 2000, to 31 Dec 99999") << 1 << 7 << 35793764 << 6;
+    QTest::newRow("earlier, today Fri 31 Dec 99999, to 1 Jan 2000") << 0 << 6 << 35793764 << 7;
+}
+
+void TestEngine::weekdayMoves() {
+    QFETCH(int, direction);
+    QFETCH(int, today);
+    QFETCH(int, count);
+    QFETCH(int, weekday);
+    DateState = {};
+    FindWeekday(static_cast<std::uint16_t>(direction), count, static_cast<std::uint16_t>(today));
+    QCOMPARE(int(DateState.ResultWeekday), weekday);
 }
 
 void TestEngine::chain_data() {

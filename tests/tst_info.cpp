@@ -32,8 +32,6 @@ private slots:
 void TestInfo::aboutWindow() {
     AppFixture app(QDate(2024, 12, 14));
     QCOMPARE(AboutBox->windowTitle(), QStringLiteral("О программе..."));
-    QCOMPARE(AboutBox->size(), QSize(260, 184));
-    QCOMPARE(AboutBox->Image1->geometry(), QRect(8, 48, 41, 41));
     QVERIFY(AboutBox->Image1->hasScaledContents());
     QVERIFY(!AboutBox->Image1->pixmap().isNull());
     QCOMPARE(AboutBox->RxLabel1->text(), QStringLiteral("Version 2.35"));
@@ -41,19 +39,41 @@ void TestInfo::aboutWindow() {
     QCOMPARE(AboutBox->RxLabel4->text(), QStringLiteral("Web:"));
     QCOMPARE(AboutBox->RxLabel5->text(), QStringLiteral("\"Тарвель\" календарь"));
     QVERIFY(AboutBox->RxLabel5->font().bold());
-    QCOMPARE(AboutBox->RxLabel1->pos(), QPoint(72, 48));
-    QCOMPARE(AboutBox->RxLabel5->pos(), QPoint(72, 24));
     for (TLinkLabel* link : {AboutBox->Label4, AboutBox->Label5}) {
         QVERIFY(link->font().underline());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     }
-    QCOMPARE(AboutBox->Label4->pos(), QPoint(112, 96));
-    QCOMPARE(AboutBox->Label5->pos(), QPoint(112, 120));
     QCOMPARE(AboutBox->Label4->toolTip(), QStringLiteral("Присылайте замечания и предложения..."));
     QCOMPARE(AboutBox->Label5->toolTip(), QStringLiteral("Здесь можно получить свежие версии программ..."));
-    QCOMPARE(AboutBox->BitBtn1->geometry(), QRect(96, 154, 75, 25));
     QVERIFY(AboutBox->BitBtn1->isDefault());
+    // As it stands on the screen: the picture left of the frame; the title,
+    // the version and the captions inside it, one above the other; each
+    // address right of its caption on the same line; OK under the frame.
+    app.script.add([](QWidget* w) {
+        const QRect frame = AboutBox->Bevel1->geometry();
+        QVERIFY(AboutBox->Image1->geometry().right() < frame.left());
+        const QList<QWidget*> column{AboutBox->RxLabel5, AboutBox->RxLabel1, AboutBox->RxLabel2, AboutBox->RxLabel3,
+                                     AboutBox->RxLabel4};
+        for (qsizetype i = 0; i < column.size(); ++i) {
+            QVERIFY2(frame.contains(column[i]->geometry()), qPrintable(column[i]->objectName()));
+            if (i > 0) QVERIFY(column[i - 1]->geometry().bottom() <= column[i]->geometry().top());
+        }
+        for (const auto& [caption, link] : {std::pair<QWidget*, QWidget*>{AboutBox->RxLabel3, AboutBox->Label4},
+                                            {AboutBox->RxLabel4, AboutBox->Label5}}) {
+            QVERIFY(link->isVisible());
+            QVERIFY2(frame.contains(link->geometry()), qPrintable(link->objectName()));
+            QCOMPARE(link->y(), caption->y());
+            QVERIFY(link->x() > caption->geometry().right());
+            QCOMPARE(w->childAt(link->geometry().center()), link);
+        }
+        QVERIFY(AboutBox->BitBtn1->y() > frame.bottom());
+        QVERIFY(w->rect().contains(AboutBox->BitBtn1->geometry()));
+        QTest::mouseClick(w->childAt(AboutBox->BitBtn1->geometry().center()), Qt::LeftButton);
+    });
+    AboutBox->exec();
+    QCOMPARE(app.script.pending(), 0);
+    QCOMPARE(AboutBox->result(), int(QDialog::Accepted));
 }
 
 void TestInfo::shadowLabelDrawsTwice() {

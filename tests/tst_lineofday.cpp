@@ -72,7 +72,7 @@ void TestLineOfDay::window() {
     QCOMPARE(RepBox->size(), QSize(249, 112));
     QCOMPARE(RepBox->BitBtn1->geometry(), QRect(8, 80, 233, 25));
     QCOMPARE(RepBox->BitBtn1->text(), QStringLiteral("Следующая"));
-    QVERIFY(!RepBox->BitBtn1->icon().isNull());
+    QVERIFY(DrawsPicture(RepBox->BitBtn1->icon()));
     QCOMPARE(RepBox->RepMemo->geometry(), QRect(8, 8, 233, 57));
     QVERIFY(RepBox->RepMemo->isReadOnly());
     // The button has the focus when the window opens; pressing it does not close it.

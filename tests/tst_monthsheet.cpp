@@ -39,6 +39,18 @@ std::map<int, Cell> DayCells(const SheetSteps& steps) {
     return cells;
 }
 
+// Whether something dark (a day number) is drawn in the cell of the sheet.
+bool CellHasNumber(const QImage& sheet, Cell cell) {
+    const qreal ratio = sheet.devicePixelRatio();
+    const QRect box(35 * cell.column + 28, 45 + 19 * cell.row, 14, 13);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = sheet.pixelColor(int(x * ratio), int(y * ratio));
+            if (c.red() < 90 && c.green() < 90 && c.blue() < 90) return true;
+        }
+    return false;
+}
+
 QString Describe(const std::map<int, Cell>& cells) {
     QStringList parts;
     for (const auto& [n, c] : cells) parts << QStringLiteral("%1@%2,%3").arg(n).arg(c.column).arg(c.row);
@@ -214,11 +226,33 @@ void TestMonthSheet::february1918GoesOn() {
     AppFixture app(QDate(2024, 12, 14));
     app.boxes.clear();
     app.script.add(EnterDate(QString(), 1, "1918"));
-    app.script.add([](QWidget* w) { w->close(); });
+    QImage shown;
+    app.script.add([&shown](QWidget* w) {
+        shown = SheetBitmap->copy();
+        w->close();
+    });
     MainForm->CalButton->click();
     QCOMPARE(EntryStatus, 2);
     QVERIFY(app.boxes.isEmpty());
     QCOMPARE(CalForm->Label1->text(), QStringLiteral("Февраль    1918"));
+    // The sheet on the screen: the 14th, a Thursday, opens the first row and
+    // the 28th, also a Thursday, ends the third; nothing stands before the
+    // 14th or after the 28th.
+    const Cell thursdayRow0{4, 0}, wednesdayRow0{3, 0}, thursdayRow2{4, 2}, fridayRow2{5, 2};
+    QVERIFY(CellHasNumber(shown, thursdayRow0));
+    QVERIFY(!CellHasNumber(shown, wednesdayRow0));
+    QVERIFY(CellHasNumber(shown, thursdayRow2));
+    QVERIFY(!CellHasNumber(shown, fridayRow2));
+    QVERIFY(!CellHasNumber(shown, {1, 3}));
+    // And exactly the picture of the steps that put them there.
+    const SheetSteps steps = MonthSheetSteps(2, 1918, 5);
+    const auto cells = DayCells(steps);
+    QVERIFY((cells.at(14) == thursdayRow0));
+    QVERIFY((cells.at(28) == thursdayRow2));
+    QImage expected(SheetWidth, SheetHeight, QImage::Format_RGB32);
+    ReplaySheetSteps(ClearSheetSteps(), expected);
+    ReplaySheetSteps(steps, expected);
+    QCOMPARE(shown, expected);
 }
 
 void TestMonthSheet::invalidEntryAsksAgainWithDayHidden() {
@@ -268,11 +302,14 @@ void TestMonthSheet::currentMonthOnItsFirst() {
 void TestMonthSheet::sheetWindow() {
     AppFixture app(QDate(2024, 12, 14));
     QCOMPARE(CalForm->windowTitle(), QStringLiteral("Календарик"));
-    QCOMPARE(CalForm->size(), QSize(344, 258));
-    QCOMPARE(CalForm->Label1->geometry(), QRect(16, 176, 313, 24));
-    QCOMPARE(CalForm->PrnBtn->geometry(), QRect(104, 227, 137, 25));
+    // The title stands under the drawn sheet and inside the frame; the print
+    // button under the frame and inside the window.
+    QVERIFY(CalForm->Label1->geometry().top() > 161);
+    QVERIFY(CalForm->Bevel1->geometry().contains(CalForm->Label1->geometry()));
+    QVERIFY(CalForm->PrnBtn->geometry().top() > CalForm->Bevel1->geometry().bottom());
+    QVERIFY(CalForm->rect().contains(CalForm->PrnBtn->geometry()));
     QCOMPARE(CalForm->PrnBtn->text(), QStringLiteral("Печать"));
-    QVERIFY(!CalForm->PrnBtn->icon().isNull());
+    QVERIFY(DrawsPicture(CalForm->PrnBtn->icon()));
     // The window shows the bitmap at (0, 0), the title box in the window colour over it.
     ReplaySheetSteps(ClearSheetSteps(), *SheetBitmap);
     ReplaySheetSteps(MonthSheetSteps(1, 2003, 4), *SheetBitmap);
@@ -282,6 +319,15 @@ void TestMonthSheet::sheetWindow() {
     QCOMPARE(shown.pixelColor(52, 15), QColor(Qt::black));
     QCOMPARE(shown.pixelColor(291, 160), QColor(Qt::black));
     QCOMPARE(shown.pixelColor(20, 196), CalForm->palette().color(QPalette::Button));
+    // The title is drawn in blue in its box.
+    bool blueTitle = false;
+    const QRect titleBox = CalForm->Label1->geometry();
+    for (int y = titleBox.top(); y <= titleBox.bottom() && !blueTitle; ++y)
+        for (int x = titleBox.left(); x <= titleBox.right() && !blueTitle; ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            blueTitle = c.blue() > 150 && c.red() < 90 && c.green() < 90;
+        }
+    QVERIFY(blueTitle);
 }
 
 int main(int argc, char** argv) {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -30,6 +31,10 @@ bool TodayIsBack(int y, int m, int d, int w) {
            DateState.TodayWeekday == w;
 }
 
+bool TodayIsBack(QDate today) {
+    return TodayIsBack(today.year(), today.month(), today.day(), today.dayOfWeek() % 7 + 1);
+}
+
 } // namespace
 
 class TestQueries : public QObject {
@@ -38,6 +43,8 @@ private slots:
     void initTestCase() { PrepareTestApplication(); }
     void parseFieldInteger_data();
     void parseFieldInteger();
+    void validateEntry_data();
+    void validateEntry();
     void dialogOutcomes_data();
     void dialogOutcomes();
     void dialogLayout();
@@ -45,6 +52,8 @@ private slots:
     void cancelWays();
     void answers_data();
     void answers();
+    void todayReadAgain_data();
+    void todayReadAgain();
     void refusalsComeBack();
     void cancelAfterRefusal();
     void hostileTyping();
@@ -91,6 +100,37 @@ void TestQueries::parseFieldInteger() {
     QFETCH(int, value);
     QFETCH(int, error);
     QCOMPARE(ParseFieldInteger(text), (ParsedInteger{value, error}));
+}
+
+void TestQueries::validateEntry_data() {
+    // Converted fields as a caller hands them over: value, error position.
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("yearError");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("dayError");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("31 Dec 99999, the last day") << 99999 << 0 << 12 << 31 << 0 << 0;
+    QTest::newRow("year 100000, past the range") << 100000 << 0 << 1 << 1 << 0 << 1;
+    QTest::newRow("1 Jan 0, the first day") << 0 << 0 << 1 << 1 << 0 << 0;
+    QTest::newRow("year -1") << -1 << 0 << 1 << 1 << 0 << 1;
+    QTest::newRow("month 13") << 2024 << 0 << 13 << 1 << 0 << 1;
+    QTest::newRow("no month") << 2024 << 0 << 0 << 1 << 0 << 1;
+    QTest::newRow("a year that failed to convert") << 2024 << 5 << 1 << 1 << 0 << 1;
+    QTest::newRow("a day that failed to convert") << 2024 << 0 << 1 << 1 << 2 << 1;
+    QTest::newRow("in the gap though the year failed") << 1918 << 5 << 2 << 5 << 0 << 2;
+    QTest::newRow("in the gap though the day failed") << 1918 << 0 << 2 << 1 << 2 << 2;
+    QTest::newRow("14 Feb 1918 with a failed day is not the gap") << 1918 << 0 << 2 << 14 << 3 << 1;
+}
+
+void TestQueries::validateEntry() {
+    QFETCH(int, year);
+    QFETCH(int, yearError);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, dayError);
+    QFETCH(int, outcome);
+    QCOMPARE(ValidateEntry({year, yearError}, month, {day, dayError}), outcome);
 }
 
 void TestQueries::dialogOutcomes_data() {
@@ -150,12 +190,31 @@ void TestQueries::dialogOutcomes() {
 void TestQueries::dialogLayout() {
     AppFixture app(QDate(2024, 12, 14));
     QCOMPARE(CalBox->windowTitle(), QStringLiteral("Календарь"));
-    QCOMPARE(CalBox->size(), QSize(336, 154));
-    QCOMPARE(CalBox->DayEdit->geometry(), QRect(24, 40, 49, 21));
-    QCOMPARE(CalBox->MonthBox->geometry(), QRect(112, 40, 105, 21));
-    QCOMPARE(CalBox->YearEdit->geometry(), QRect(256, 40, 57, 21));
-    QCOMPARE(CalBox->OkButton->geometry(), QRect(56, 96, 75, 25));
-    QCOMPARE(CalBox->BitBtn1->geometry(), QRect(200, 96, 75, 25));
+    // On the screen: each caption stands right above its field and within its
+    // width, every control is inside the frame, and what the pointer meets at
+    // the middle of a control is that control.
+    app.script.add([](QWidget* w) {
+        const std::pair<QLabel*, QWidget*> captioned[] = {
+            {CalBox->Label1, CalBox->DayEdit}, {CalBox->Label3, CalBox->MonthBox}, {CalBox->Label2, CalBox->YearEdit}};
+        for (const auto& [caption, field] : captioned) {
+            QVERIFY(caption->isVisible() && field->isVisible());
+            const QRect c = caption->geometry(), f = field->geometry();
+            QVERIFY2(c.bottom() < f.top() && f.top() - c.bottom() < 20, qPrintable(caption->text()));
+            QVERIFY2(c.left() >= f.left() && c.right() <= f.right(), qPrintable(caption->text()));
+        }
+        const QList<QWidget*> controls{CalBox->DayEdit, CalBox->MonthBox, CalBox->YearEdit, CalBox->OkButton,
+                                       CalBox->BitBtn1};
+        for (QWidget* control : controls) {
+            QVERIFY2(CalBox->Bevel1->geometry().contains(control->geometry()), qPrintable(control->objectName()));
+            QWidget* hit = w->childAt(control->geometry().center());
+            QVERIFY2(hit == control || control->isAncestorOf(hit), qPrintable(control->objectName()));
+        }
+        // A click where OK shows presses it.
+        QTest::mouseClick(w->childAt(CalBox->OkButton->geometry().center()), Qt::LeftButton);
+    });
+    CalBox->exec();
+    QCOMPARE(app.script.pending(), 0);
+    QCOMPARE(CalBox->result(), int(QDialog::Accepted));
     QCOMPARE(CalBox->DayEdit->maxLength(), 2);
     QCOMPARE(CalBox->YearEdit->maxLength(), 5);
     QVERIFY(!CalBox->MonthBox->isEditable());
@@ -205,18 +264,20 @@ void TestQueries::cancelWays() {
 }
 
 void TestQueries::answers_data() {
+    QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("query"); // "weekday" from the toolbar, "days" from the menu
     QTest::addColumn<QString>("day");
     QTest::addColumn<int>("month");
     QTest::addColumn<QString>("year");
     QTest::addColumn<QString>("answer");
-    auto weekday = [](const char* name, const char* d, int m, const char* y, const char* answer) {
-        QTest::newRow(name) << "weekday" << d << m << y << answer;
+    QDate today;
+    auto weekday = [&today](const char* name, const char* d, int m, const char* y, const char* answer) {
+        QTest::newRow(name) << today << "weekday" << d << m << y << answer;
     };
-    auto days = [](const char* name, const char* d, int m, const char* y, const char* answer) {
-        QTest::newRow(name) << "days" << d << m << y << answer;
+    auto days = [&today](const char* name, const char* d, int m, const char* y, const char* answer) {
+        QTest::newRow(name) << today << "days" << d << m << y << answer;
     };
-    // Today is Saturday 1 January 2000.
+    today = QDate(2000, 1, 1); // a Saturday
     weekday("weekday of 1 March 2000", "1", 2, "2000", "1 марта 2000 года, день недели - среда.");
     weekday("weekday of today", "1", 0, "2000", "1 января 2000 года, день недели - суббота.");
     weekday("weekday of 1 January 0", "1", 0, "0", "1 января 0 года, день недели - четверг.");
@@ -229,15 +290,34 @@ void TestQueries::answers_data() {
     days("days since the day before", "31", 11, "1999", "С указанного момента прошло 1 дней (дня).");
     days("days since today", "1", 0, "2000", "С указанного момента прошло 0 дней (дня).");
     days("days to the farthest date", "31", 11, "99999", "До указанной даты 35793764 дней (дня).");
+    // Other weekdays of today, so that a wrap past Saturday or Sunday shows.
+    today = QDate(2025, 1, 15); // a Wednesday
+    weekday("Wednesday: the Saturday before", "11", 0, "2025", "11 января 2025 года, день недели - суббота.");
+    weekday("Wednesday: the Sunday after", "19", 0, "2025", "19 января 2025 года, день недели - воскресенье.");
+    today = QDate(2025, 1, 16); // a Thursday
+    weekday("Thursday: the Saturday after", "18", 0, "2025", "18 января 2025 года, день недели - суббота.");
+    weekday("Thursday: 1918 across the switch", "14", 1, "1918", "14 февраля 1918 года, день недели - четверг.");
+    today = QDate(2025, 1, 19); // a Sunday
+    weekday("Sunday: the Monday before", "13", 0, "2025", "13 января 2025 года, день недели - понедельник.");
+    weekday("Sunday: the Saturday after", "25", 0, "2025", "25 января 2025 года, день недели - суббота.");
+    days("Sunday: days since a year before", "19", 0, "2024", "С указанного момента прошло 366 дней (дня).");
+    today = QDate(2025, 1, 20); // a Monday
+    weekday("Monday: the Sunday before", "19", 0, "2025", "19 января 2025 года, день недели - воскресенье.");
+    days("Monday: days to 1 March", "1", 2, "2025", "До указанной даты 40 дней (дня).");
+    days("Monday: days since the last Julian day", "31", 0, "1918", "С указанного момента прошло 39058 дней (дня).");
+    today = QDate(2025, 1, 17); // a Friday
+    weekday("Friday: the Saturday after", "18", 0, "2025", "18 января 2025 года, день недели - суббота.");
+    weekday("Friday: the Saturday before", "11", 0, "2025", "11 января 2025 года, день недели - суббота.");
 }
 
 void TestQueries::answers() {
+    QFETCH(QDate, today);
     QFETCH(QString, query);
     QFETCH(QString, day);
     QFETCH(int, month);
     QFETCH(QString, year);
     QFETCH(QString, answer);
-    AppFixture app(QDate(2000, 1, 1));
+    AppFixture app(today);
     app.boxes.clear();
     app.script.add(EnterDate(day, month, year));
     if (query == "weekday") QTest::mouseClick(MainForm->SpeedButton1, Qt::LeftButton);
@@ -246,8 +326,36 @@ void TestQueries::answers() {
     QCOMPARE(app.boxes[0].text, answer);
     QCOMPARE(app.boxes[0].caption, query == "weekday" ? QStringLiteral(" День недели") : QStringLiteral(" Дни"));
     QCOMPARE(app.boxes[0].icon, BoxIcon::Information);
-    // Today is read again from the clock, also after a later date.
-    QVERIFY(TodayIsBack(2000, 1, 1, 7));
+    QVERIFY(TodayIsBack(today));
+}
+
+void TestQueries::todayReadAgain_data() {
+    // Each date command with a date later than today, so that the query
+    // really exchanges the two dates; afterwards the clock is read again.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("weekday") << "Week1" << "5";
+    QTest::newRow("days") << "Days1" << "5";
+    QTest::newRow("month sheet") << "Cal1" << QString();
+}
+
+void TestQueries::todayReadAgain() {
+    QFETCH(QString, command);
+    QFETCH(QString, day);
+    const QDate today(2024, 12, 14);
+    AppFixture app(today);
+    app.script.add(EnterDate(day, 2, "2030"));
+    if (command == "Cal1") app.script.add([](QWidget* w) { w->close(); });
+    MainForm->findChild<QAction*>(command)->trigger();
+    QCOMPARE(app.script.pending(), 0);
+    QCOMPARE(int(DateState.EntryIsLater), 1); // the dates were exchanged
+    QVERIFY(TodayIsBack(today));
+    // The next query counts from today, not from 2030.
+    app.boxes.clear();
+    app.script.add(EnterDate("15", 11, "2024"));
+    MainForm->Days1->trigger();
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text, QStringLiteral("До указанной даты 1 дней (дня)."));
 }
 
 void TestQueries::refusalsComeBack() {

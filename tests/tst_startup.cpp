@@ -169,8 +169,11 @@ void TestStartup::mainWindowLayout() {
     QCOMPARE(MainForm->DateLabel->geometry(), QRect(16, 112, 385, 17));
     QCOMPARE(MainForm->DateLabel->toolTip(), QStringLiteral("Текущая дата"));
     QVERIFY(MainForm->DateLabel->font().bold());
+    // A picture that is not among the resources draws nothing, so the check
+    // below can tell a missing picture.
+    QVERIFY(!DrawsPicture(platform::PictureIcon(QStringLiteral("no-such-picture"))));
     for (QToolButton* button : MainForm->ToolBar1->findChildren<QToolButton*>()) {
-        QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
+        QVERIFY2(DrawsPicture(button->icon()), qPrintable(button->objectName()));
         QVERIFY(button->autoRaise());
     }
 }
@@ -200,7 +203,7 @@ void TestStartup::menuCaptionsAndShortcuts() {
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
-    QVERIFY(!action->icon().isNull());
+    QVERIFY(DrawsPicture(action->icon()));
     QCOMPARE(MainForm->File1->title(), QStringLiteral("&Выбор"));
     QCOMPARE(MainForm->Help1->title(), QStringLiteral("&Помощь"));
 }
