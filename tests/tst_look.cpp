@@ -9,6 +9,7 @@
 #include "CalUnit.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
+#include "MonthSheet.h"
 #include "PrnUnit.h"
 #include "RepUnit.h"
 #include "engine/DateState.h"

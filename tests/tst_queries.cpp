@@ -209,6 +209,8 @@ void TestQueries::dialogLayout() {
             QWidget* hit = w->childAt(control->geometry().center());
             QVERIFY2(hit == control || control->isAncestorOf(hit), qPrintable(control->objectName()));
         }
+        // With the focus in a field, Enter means OK.
+        QVERIFY(CalBox->OkButton->isDefault());
         // A click where OK shows presses it.
         QTest::mouseClick(w->childAt(CalBox->OkButton->geometry().center()), Qt::LeftButton);
     });
@@ -221,7 +223,6 @@ void TestQueries::dialogLayout() {
     QCOMPARE(CalBox->MonthBox->count(), 12);
     QCOMPARE(CalBox->MonthBox->itemText(0), QStringLiteral("Январь"));
     QCOMPARE(CalBox->MonthBox->itemText(11), QStringLiteral("Декабрь"));
-    QVERIFY(CalBox->OkButton->isDefault());
     QCOMPARE(CalBox->OkButton->text(), QStringLiteral("OK"));
     QCOMPARE(CalBox->BitBtn1->text(), QStringLiteral("Отмена"));
     // The start-up defaults: today's year and month, an empty day.
