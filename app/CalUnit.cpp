@@ -149,6 +149,12 @@ void TCalBox::CreateControls() {
 }
 
 void TCalBox::FormCreate() {
+    // A start whose clock was outside the calendar's years left no defaults:
+    // the dialog then starts from January with an empty year.
+    if (DateState.DefaultMonth < 1 || DateState.DefaultMonth > 12) {
+        MonthBox->setCurrentIndex(0);
+        return;
+    }
     YearEdit->setText(QString::number(DateState.DefaultYear));
     MonthBox->setCurrentIndex(DateState.DefaultMonth - 1);
 }

@@ -5,6 +5,7 @@
 
 #include "AboutUnit.h"
 #include "HelpUnit.h"
+#include "CalUnit.h"
 #include "MainUnit.h"
 #include "MonthSheet.h"
 #include "RepUnit.h"
@@ -17,6 +18,8 @@
 #include "platform/Clock.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
@@ -434,6 +437,22 @@ void TestStartup::clockOutsideTheCalendar() {
         QCOMPARE(app.boxes[0].text, message);
     }
     QVERIFY(app.script.shown.isEmpty()); // the date dialog never came up
+    // Once the clock is right again the dialog comes up with a month chosen
+    // (no default was taken from the bad clock) and the query is answered.
+    platform::SetClockForTesting(QDate(2024, 12, 14));
+    QString month, year;
+    app.script.add([&](QWidget* w) {
+        month = CalBox->MonthBox->currentText();
+        year = CalBox->YearEdit->text();
+        EnterDate("1", 2, "2000")(w);
+    });
+    app.boxes.clear();
+    MainForm->Week1->trigger();
+    QCOMPARE(app.script.pending(), 0);
+    QCOMPARE(month, QStringLiteral("Январь"));
+    QCOMPARE(year, QString());
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text, QStringLiteral("1 марта 2000 года, день недели - среда."));
 }
 
 int main(int argc, char** argv) {
