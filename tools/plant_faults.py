@@ -26,9 +26,10 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FAULTS = os.path.join(ROOT, "tools", "faults.txt")
 
-# The print, install, package and X session checks guard no calendar rule and
-# take minutes, so they are left out; everything else is built and run.
-SKIPPED_TESTS = r"^(print_|tst_print|install_check|deb_check|drive_check|tst_hostile_100mb|tst_hostile_long_line)"
+# The print, install, package and X session checks and the large-file
+# measurements guard no calendar rule and take minutes, so they are left out;
+# everything else is built and run.
+SKIPPED_TESTS = r"^(print_|tst_print|install_check|deb_check|drive_check|tst_hostile_(line_ends|short_lines|long_line|over_limit|sparse))"
 
 
 class Fault:
