@@ -95,7 +95,8 @@ void TestDesktop::everyControlHasAName() {
 void TestDesktop::everyCommandHasAKey() {
     AppFixture app(QDate(2024, 12, 14));
     // Every menu and every item is reached with Alt and its underlined letter,
-    // each letter once in its menu; the toolbar's commands are all in the menu.
+    // each letter once in its menu. (That each toolbar button does what a menu
+    // item does is seen in the start-up test, by pressing both.)
     QSet<QChar> menuKeys;
     for (QAction* top : MainForm->MainMenu1->actions()) {
         const qsizetype amp = top->text().indexOf('&');
@@ -112,23 +113,19 @@ void TestDesktop::everyCommandHasAKey() {
             keys.insert(key);
         }
     }
-    QStringList menuTexts;
-    for (QAction* top : MainForm->MainMenu1->actions())
-        for (QAction* item : top->menu()->actions()) menuTexts << item->text().remove('&');
-    const QMap<QString, QString> toolbarToMenu{{"Дни недели...", "Дни недели..."}, {"Дни...", "Дни..."},
-                                               {"Календарик...", "Календарик..."}, {"Выход", "Выход"},
-                                               {"Послать открытку!", "Открытка!"}, {"Помощь", "Содержание"},
-                                               {"О программе...", "О программе..."}};
-    for (QAbstractButton* button : MainForm->ToolBar1->findChildren<QAbstractButton*>())
-        QVERIFY2(menuTexts.contains(toolbarToMenu.value(button->toolTip())), qPrintable(button->toolTip()));
 }
 
 void TestDesktop::highDensity() {
     if (qApp->devicePixelRatio() < 2) QSKIP("run with QT_SCALE_FACTOR=2");
     AppFixture app(QDate(2024, 12, 14));
-    // The layout keeps its logical pixels; the sheet is drawn at twice the density.
-    QCOMPARE(MainForm->centralWidget()->size(), QSize(417, 160));
-    QCOMPARE(CalForm->size(), QSize(344, 258));
+    // The window is drawn at twice the density, its lines still whole across
+    // their labels; the sheet too.
+    const QPixmap main = MainForm->centralWidget()->grab();
+    QCOMPARE(main.devicePixelRatio(), 2.0);
+    QCOMPARE(main.size(), MainForm->centralWidget()->size() * 2);
+    for (QLabel* label : {MainForm->Label1, MainForm->DateLabel})
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
     QCOMPARE(SheetBitmap->devicePixelRatio(), 2.0);
     QCOMPARE(SheetBitmap->size(), QSize(700, 440));
     ReplaySheetSteps(ClearSheetSteps(), *SheetBitmap);

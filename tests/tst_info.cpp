@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextLayout>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextBlock>
@@ -168,18 +170,25 @@ void TestInfo::helpText() {
 void TestInfo::helpWindow() {
     AppFixture app(QDate(2024, 12, 14));
     QCOMPARE(HelpBox->windowTitle(), QStringLiteral("Справка"));
-    QCOMPARE(HelpBox->size(), QSize(227, 279));
     QCOMPARE(HelpBox->minimumSize(), HelpBox->maximumSize());
     const Qt::WindowFlags flags = HelpBox->windowFlags();
     QVERIFY(flags & Qt::WindowStaysOnTopHint);
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(HelpBox->HelpMemo->isReadOnly());
-    QCOMPARE(HelpBox->HelpMemo->geometry(), QRect(0, 0, 227, 279));
-    QCOMPARE(HelpBox->HelpMemo->palette().color(QPalette::Base), platform::InfoColor());
+    HelpBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(HelpBox));
+    // As it shows: the text fills the window, each line of it whole on one
+    // line of the screen, with nothing to scroll sideways, on the hint colour.
+    QTextEdit* memo = HelpBox->HelpMemo;
+    QCOMPARE(memo->geometry(), HelpBox->rect());
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+    QVERIFY(!memo->horizontalScrollBar()->isVisible());
+    const QImage drawn = memo->viewport()->grab().toImage();
+    QCOMPARE(drawn.pixelColor(1, drawn.height() / 2), platform::InfoColor());
     // Typing does not change the text.
     const QString before = HelpBox->HelpMemo->toPlainText();
-    HelpBox->show();
     QTest::keyClicks(HelpBox->HelpMemo, "abc");
     QTest::keyClick(HelpBox->HelpMemo, Qt::Key_Delete);
     QCOMPARE(HelpBox->HelpMemo->toPlainText(), before);

@@ -67,18 +67,34 @@ private slots:
 };
 
 void TestLineOfDay::window() {
-    ProgramIn program(QByteArray("a\r\n"));
+    ProgramIn program(QByteArray("first\r\nsecond\r\nthird\r\n"));
     QCOMPARE(RepBox->windowTitle(), QStringLiteral("Реплика дня"));
-    QCOMPARE(RepBox->size(), QSize(249, 112));
-    QCOMPARE(RepBox->BitBtn1->geometry(), QRect(8, 80, 233, 25));
     QCOMPARE(RepBox->BitBtn1->text(), QStringLiteral("Следующая"));
     QVERIFY(DrawsPicture(RepBox->BitBtn1->icon()));
-    QCOMPARE(RepBox->RepMemo->geometry(), QRect(8, 8, 233, 57));
     QVERIFY(RepBox->RepMemo->isReadOnly());
-    // The button has the focus when the window opens; pressing it does not close it.
     program.app->script.add([](QWidget* w) {
+        // The button has the focus when the window opens.
         QCOMPARE(RepBox->focusWidget(), static_cast<QWidget*>(RepBox->BitBtn1));
-        QTest::keyClick(RepBox->BitBtn1, Qt::Key_Space);
+        // As it shows: the line above the button, both inside the window, the
+        // button wide enough for its picture and caption.
+        QPushButton* button = RepBox->BitBtn1;
+        const QRect memo = RepBox->RepMemo->geometry();
+        QVERIFY(w->rect().contains(memo));
+        QVERIFY(w->rect().contains(button->geometry()));
+        QVERIFY(memo.bottom() < button->y());
+        QVERIFY(button->sizeHint().width() <= button->width());
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + button->iconSize().width() < button->width());
+        // Pressing where the button shows brings other lines, and the window stays.
+        QWidget* hit = w->childAt(button->geometry().center());
+        QCOMPARE(hit, static_cast<QWidget*>(button));
+        QSet<QString> seen{RepBox->RepMemo->toPlainText()};
+        for (int press = 0; press < 12; ++press) {
+            QTest::mouseClick(hit, Qt::LeftButton);
+            seen.insert(RepBox->RepMemo->toPlainText());
+        }
+        QVERIFY2(seen.size() > 1, qPrintable(QStringList(seen.begin(), seen.end()).join('|')));
+        QVERIFY((QSet<QString>{"first", "second", "third"}).contains(seen));
+        QTest::keyClick(button, Qt::Key_Space);
         QVERIFY(w->isVisible());
         w->close();
     });

@@ -4,8 +4,8 @@
 #include "UrlCatcher.h"
 
 #include "AboutUnit.h"
-#include "HelpUnit.h"
 #include "CalUnit.h"
+#include "HelpUnit.h"
 #include "MainUnit.h"
 #include "MonthSheet.h"
 #include "RepUnit.h"
@@ -19,7 +19,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
+#include <functional>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
@@ -30,6 +32,31 @@
 #include <QUrl>
 
 using platform::BoxIcon;
+
+namespace {
+
+// Whether the label is wide enough for its whole text.
+bool WideEnough(const QLabel* label) {
+    return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+}
+
+// How many pixels of the label's text fall below its bottom edge, where they
+// are cut off: the label is drawn once more with room to spare underneath.
+int InkBelow(QLabel* label) {
+    const QSize size = label->size();
+    label->resize(size.width(), size.height() + 10);
+    const QImage drawn = label->grab().toImage();
+    label->resize(size);
+    const QColor ground = drawn.pixelColor(0, 0);
+    int below = 0;
+    for (int y = size.height(); y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) below += drawn.pixelColor(x, y) != ground;
+    return below;
+}
+
+const char* const kCutDescenders = "the letters' tails below the line are cut off by the label's bottom edge";
+
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -43,8 +70,8 @@ private slots:
     void mainWindowLayout();
     void menuCaptionsAndShortcuts_data();
     void menuCaptionsAndShortcuts();
-    void toolbarHints_data();
-    void toolbarHints();
+    void toolbarButtons_data();
+    void toolbarButtons();
     void commandsReachTheirHandlers();
     void exitPaths_data();
     void exitPaths();
@@ -64,6 +91,7 @@ void TestStartup::dateLine_data() {
     QTest::newRow("Saturday 14 December 2024") << QDate(2024, 12, 14) << "Сегодня 14 декабря 2024 года, суббота.";
     QTest::newRow("Wednesday 1 January 2025, no leading zero") << QDate(2025, 1, 1) << "Сегодня 1 января 2025 года, среда.";
     QTest::newRow("a Sunday") << QDate(2024, 12, 15) << "Сегодня 15 декабря 2024 года, воскресенье.";
+    QTest::newRow("a long month and weekday") << QDate(2024, 9, 29) << "Сегодня 29 сентября 2024 года, воскресенье.";
     QTest::newRow("a Monday") << QDate(2024, 12, 16) << "Сегодня 16 декабря 2024 года, понедельник.";
     // Before the switch the clock's day is named by its Julian date.
     QTest::newRow("a clock before 1918") << QDate(1917, 11, 7) << "Сегодня 25 октября 1917 года, среда.";
@@ -74,6 +102,10 @@ void TestStartup::dateLine() {
     QFETCH(QString, line);
     AppFixture app(today);
     QCOMPARE(MainForm->DateLabel->text(), line);
+    // The whole line shows: the label is wide enough for it, and tall enough.
+    QVERIFY2(WideEnough(MainForm->DateLabel), qPrintable(line));
+    QEXPECT_FAIL("", kCutDescenders, Continue);
+    QCOMPARE(InkBelow(MainForm->DateLabel), 0);
 }
 
 void TestStartup::greetings_data() {
@@ -157,21 +189,40 @@ void TestStartup::startupState() {
 
 void TestStartup::mainWindowLayout() {
     AppFixture app(QDate(2024, 12, 14));
-    QCOMPARE(MainForm->centralWidget()->size(), QSize(417, 160));
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
     QCOMPARE(MainForm->minimumSize(), MainForm->maximumSize()); // not resizable
     QVERIFY(!(MainForm->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(MainForm->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(MainForm->ToolBar1->geometry(), QRect(0, 0, 417, 33));
-    QCOMPARE(MainForm->Bevel1->geometry(), QRect(0, 33, 417, 127));
-    QCOMPARE(MainForm->Bevel2->geometry(), QRect(8, 40, 401, 113));
-    QCOMPARE(MainForm->Label1->geometry(), QRect(48, 64, 321, 23));
+    // As the window shows it: the toolbar across the top, the raised panel
+    // under it filling the rest, the sunken frame inside the panel; the
+    // greeting above the date line, both inside the frame, clear of its edges.
+    const QRect client = MainForm->centralWidget()->rect();
+    const QRect bar = MainForm->ToolBar1->geometry();
+    const QRect panel = MainForm->Bevel1->geometry();
+    const QRect frame = MainForm->Bevel2->geometry();
+    QCOMPARE(bar.topLeft(), client.topLeft());
+    QCOMPARE(bar.width(), client.width());
+    QVERIFY(!bar.intersects(panel));
+    QCOMPARE(panel.united(bar), client);
+    QVERIFY(panel.contains(frame) && panel != frame);
+    const int edge = MainForm->Bevel2->frameWidth();
+    QVERIFY(MainForm->Label1->geometry().bottom() < MainForm->DateLabel->geometry().top());
+    for (QLabel* label : {MainForm->Label1, MainForm->DateLabel}) {
+        QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+        QVERIFY2(frame.adjusted(edge, edge, -edge, -edge).contains(label->geometry()), qPrintable(label->objectName()));
+        QVERIFY2(WideEnough(label), qPrintable(label->text()));
+        QEXPECT_FAIL("", kCutDescenders, Continue);
+        QCOMPARE(InkBelow(label), 0);
+        QCOMPARE(MainForm->centralWidget()->childAt(label->geometry().center()), label);
+    }
     QCOMPARE(MainForm->Label1->text(), QStringLiteral("Добро пожаловать в Календарь!"));
     QCOMPARE(MainForm->Label1->toolTip(), QStringLiteral("Привет!"));
-    QVERIFY(MainForm->Label1->font().italic());
-    QCOMPARE(MainForm->Label1->font().pixelSize(), 21);
-    QCOMPARE(MainForm->DateLabel->geometry(), QRect(16, 112, 385, 17));
+    // The greeting is drawn in larger italic letters, the date line in bold.
+    QVERIFY(QFontInfo(MainForm->Label1->font()).italic());
+    QVERIFY(QFontInfo(MainForm->Label1->font()).pixelSize() > QFontInfo(MainForm->DateLabel->font()).pixelSize());
     QCOMPARE(MainForm->DateLabel->toolTip(), QStringLiteral("Текущая дата"));
-    QVERIFY(MainForm->DateLabel->font().bold());
+    QVERIFY(QFontInfo(MainForm->DateLabel->font()).bold());
     // A picture that is not among the resources draws nothing, so the check
     // below can tell a missing picture.
     QVERIFY(!DrawsPicture(platform::PictureIcon(QStringLiteral("no-such-picture"))));
@@ -211,30 +262,71 @@ void TestStartup::menuCaptionsAndShortcuts() {
     QCOMPARE(MainForm->Help1->title(), QStringLiteral("&Помощь"));
 }
 
-void TestStartup::toolbarHints_data() {
+// Each toolbar button, pressed where it shows, does what its menu item does.
+void TestStartup::toolbarButtons_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("width");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("SpeedButton1") << "SpeedButton1" << 8 << 25 << "Дни недели...";
-    QTest::newRow("SpeedButton2") << "SpeedButton2" << 33 << 25 << "Дни...";
-    QTest::newRow("CalButton") << "CalButton" << 58 << 25 << "Календарик...";
-    QTest::newRow("ExitButton") << "ExitButton" << 91 << 25 << "Выход";
-    QTest::newRow("SpeedButton3") << "SpeedButton3" << 337 << 23 << "Послать открытку!";
-    QTest::newRow("HelpButton") << "HelpButton" << 360 << 25 << "Помощь";
-    QTest::newRow("AboutButton") << "AboutButton" << 385 << 25 << "О программе...";
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << "Дни недели..." << "Week1" << "CalBox, box: День недели";
+    QTest::newRow("SpeedButton2") << "SpeedButton2" << "Дни..." << "Days1" << "CalBox, box: Дни";
+    QTest::newRow("CalButton") << "CalButton" << "Календарик..." << "Cal1" << "CalBox, CalForm";
+    QTest::newRow("ExitButton") << "ExitButton" << "Выход" << "Exit1" << "main window closed";
+    QTest::newRow("SpeedButton3") << "SpeedButton3" << "Послать открытку!" << "N3"
+                                  << "address: https://www.example.org/card.htm";
+    QTest::newRow("HelpButton") << "HelpButton" << "Помощь" << "Contents1" << "HelpBox";
+    QTest::newRow("AboutButton") << "AboutButton" << "О программе..." << "About1" << "AboutBox";
 }
 
-void TestStartup::toolbarHints() {
+void TestStartup::toolbarButtons() {
     QFETCH(QString, name);
-    QFETCH(int, left);
-    QFETCH(int, width);
     QFETCH(QString, hint);
-    AppFixture app(QDate(2024, 12, 14));
-    auto* button = MainForm->findChild<QToolButton*>(name);
-    QVERIFY(button);
-    QCOMPARE(button->geometry(), QRect(left, 2, width, 22));
-    QCOMPARE(button->toolTip(), hint);
+    QFETCH(QString, menuItem);
+    QFETCH(QString, outcome);
+    // What a command did: the modal windows it opened, the boxes it showed,
+    // the addresses it handed on, help shown, the main window gone.
+    auto run = [](const std::function<void()>& command) {
+        AppFixture app(QDate(2024, 12, 14));
+        UrlCatcher urls;
+        MainForm->show();
+        if (!QTest::qWaitForWindowExposed(MainForm)) return QStringLiteral("main window not shown");
+        app.boxes.clear();
+        for (int i = 0; i < 2; ++i)
+            app.script.add([](QWidget* w) {
+                if (w == CalBox) EnterDate(QStringLiteral("1"), 0, QStringLiteral("2025"))(w);
+                else w->close();
+            });
+        command();
+        QStringList what = app.script.shown;
+        for (const RecordedBox& box : app.boxes) what << QStringLiteral("box:") + box.caption;
+        for (const QString& url : urls.urls) what << QStringLiteral("address: ") + url;
+        if (HelpBox->isVisible()) what << QStringLiteral("HelpBox");
+        if (!MainForm->isVisible()) what << QStringLiteral("main window closed");
+        return what.join(QStringLiteral(", "));
+    };
+    const QString byButton = run([&] {
+        auto* button = MainForm->findChild<QToolButton*>(name);
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), hint);
+        // Where it shows: inside the toolbar, clear of the other buttons, and
+        // the pointer at its middle meets it.
+        QVERIFY(button->isVisible());
+        QVERIFY(MainForm->ToolBar1->rect().contains(button->geometry()));
+        for (QToolButton* other : MainForm->ToolBar1->findChildren<QToolButton*>())
+            if (other != button) QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+        const QPoint middle = button->mapTo(MainForm, button->rect().center());
+        QWidget* hit = MainForm->childAt(middle);
+        QCOMPARE(hit, button);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(MainForm, middle));
+    });
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(byButton, outcome);
+    const QString byMenu = run([&] {
+        auto* action = MainForm->findChild<QAction*>(menuItem);
+        QVERIFY(action);
+        action->trigger();
+    });
+    QCOMPARE(byMenu, outcome);
 }
 
 void TestStartup::commandsReachTheirHandlers() {
