@@ -44,6 +44,12 @@ QString ApplicationTitleText() { return Q(settings::ProgramTitle); }
 
 namespace {
 
+// A label of fixed size, but never shorter than its face's line, so that the
+// tails of д, р, у and of the commas below the line are not cut off.
+void PlaceLabel(QLabel* label, int left, int top, int width, int height) {
+    label->setGeometry(left, top, width, std::max(height, label->fontMetrics().height()));
+}
+
 const QString kErrorCaption = QStringLiteral(" Ошибка");
 const QString kInvalidDateText = QStringLiteral("Вы неправильно ввели дату!");
 const QString kSwitchGapText = QStringLiteral(
@@ -268,11 +274,11 @@ void TMainForm::CreateBody() {
 
     Label1 = new QLabel(QStringLiteral("Добро пожаловать в Календарь!"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(48, 64, 321, 23);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont welcome = platform::SerifFont(21);
     welcome.setItalic(true);
     Label1->setFont(welcome);
+    PlaceLabel(Label1, 48, 64, 321, 23);
     platform::SetTextColor(Label1, Qt::blue);
     Label1->setToolTip(QStringLiteral("Привет!"));
     Label1->setAccessibleDescription(QStringLiteral("Привет!"));
@@ -284,7 +290,7 @@ void TMainForm::CreateBody() {
     DateLabel = new QLabel(client);
     DateLabel->setFont(dateFont);
     DateLabel->setObjectName(QStringLiteral("DateLabel"));
-    DateLabel->setGeometry(16, 112, 385, 17);
+    PlaceLabel(DateLabel, 16, 112, 385, 17);
     DateLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     platform::SetTextColor(DateLabel, Qt::red);
     DateLabel->setToolTip(QStringLiteral("Текущая дата"));

@@ -54,8 +54,6 @@ int InkBelow(QLabel* label) {
     return below;
 }
 
-const char* const kCutDescenders = "the letters' tails below the line are cut off by the label's bottom edge";
-
 } // namespace
 
 class TestStartup : public QObject {
@@ -104,7 +102,6 @@ void TestStartup::dateLine() {
     QCOMPARE(MainForm->DateLabel->text(), line);
     // The whole line shows: the label is wide enough for it, and tall enough.
     QVERIFY2(WideEnough(MainForm->DateLabel), qPrintable(line));
-    QEXPECT_FAIL("", kCutDescenders, Continue);
     QCOMPARE(InkBelow(MainForm->DateLabel), 0);
 }
 
@@ -212,8 +209,7 @@ void TestStartup::mainWindowLayout() {
         QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
         QVERIFY2(frame.adjusted(edge, edge, -edge, -edge).contains(label->geometry()), qPrintable(label->objectName()));
         QVERIFY2(WideEnough(label), qPrintable(label->text()));
-        QEXPECT_FAIL("", kCutDescenders, Continue);
-        QCOMPARE(InkBelow(label), 0);
+            QCOMPARE(InkBelow(label), 0);
         QCOMPARE(MainForm->centralWidget()->childAt(label->geometry().center()), label);
     }
     QCOMPARE(MainForm->Label1->text(), QStringLiteral("Добро пожаловать в Календарь!"));
