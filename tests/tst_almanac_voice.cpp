@@ -301,13 +301,13 @@ QStringList SpellingFaults(const Texts& texts) {
     return faults;
 }
 
-// The authors who sign lines of the day or may, as they sign: the year of the death
-// (of the last of them, for a pen name of several) and whether the author
-// worked during the Great Patriotic War or fought in it. A line ships only when
-// its wording is free: a proverb, or words an author wrote in Russian whose
-// works are in the public domain in Russia, from 1 January of the 71st year
-// after the death (the 75th for the war's people). A translation is free only
-// when its translator's works are, so a foreign author is not listed here.
+// Authors of lines of the day, written as they sign: the year of the death (of
+// the last of them, for a pen name of several) and whether the author worked
+// during the Great Patriotic War or fought in it. A line ships only when its
+// wording is free: a proverb, or words an author wrote in Russian whose works
+// are in the public domain in Russia, from 1 January of the 71st year after the
+// death (the 75th for the war's people). A translation is free only when its
+// translator's works are, so no foreign author is listed here.
 struct Author {
     int died;
     bool inTheWar = false;
