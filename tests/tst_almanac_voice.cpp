@@ -1,6 +1,7 @@
 // The almanac and the lines of the day speak of people and names in one
 // voice: one form of each person's name, one life span per person, one
-// people's label per person from one list, and one form of each name-day name.
+// people's label per person from one list, one form of each name-day name,
+// and every list of names in alphabetical order.
 // The checks read the almanac compiled into the program and the Repl.dat that
 // ships with it; each check is first shown to see its fault in a small sample.
 #include "almanac/Almanac.h"
@@ -31,7 +32,10 @@ struct Name {
     QString full() const { return given + surname; }
 };
 
-const QString kWord = QStringLiteral("[А-ЯЁ][а-яё]+(?:-[А-ЯЁа-яё][а-яё]+)*");
+// A particle that stays with the surname when it stands alone is a part of it
+// and written with a capital ("В.Ван Гог", "картины Ван Гога"); one that
+// drops there is written small after the initials ("Л.ван Бетховен").
+const QString kWord = QStringLiteral("(?:Ван )?+[А-ЯЁ][а-яё]+(?:-[А-ЯЁа-яё][а-яё]+)*");
 const QString kInitials = QStringLiteral("(?:[А-ЯЁ][а-яё]?\\.)+(?:(?:де|ван|фон) )?");
 
 Name SplitName(const QString& written) {
@@ -121,7 +125,12 @@ const QSet<QString> kOtherPeople = {
     QStringLiteral("Н.Армстронг"), // the astronaut of 1969, not the musician Л.Армстронг
 };
 
-// Labels of the peoples, one for each, ahead of a person's description.
+// Labels of the peoples, one for each, ahead of a person's description. A
+// label names a people, never a state: the people whose culture a person's
+// work belongs to, for a writer the language he wrote in. A state's label
+// ("сов.", "рос.", "брит.") would say where someone served, not who he was,
+// and stands only after the people's label, for an office ("польск.
+// революционер, сов.государственный деятель").
 const QSet<QString> kPeoples = {
     QStringLiteral("рус."),    QStringLiteral("англ."),   QStringLiteral("амер."),   QStringLiteral("нем."),
     QStringLiteral("франц."),  QStringLiteral("итал."),   QStringLiteral("австр."),  QStringLiteral("исп."),
@@ -132,8 +141,24 @@ const QSet<QString> kPeoples = {
     QStringLiteral("аргент."), QStringLiteral("чил."),    QStringLiteral("южноамер."),
 };
 
+// People whose people is not that of the state they lived in or served, with
+// the label that is true of them; "рус." for all who served the Soviet state
+// would not be.
+const QMap<QString, QString> kPeopleOf = {
+    {QStringLiteral("Ф.Э.Дзержинский"), QStringLiteral("польск.")}, // of a Polish noble family; a Soviet statesman
+    {QStringLiteral("А.И.Хачатурян"), QStringLiteral("арм.")},      // an Armenian; a Soviet composer
+    {QStringLiteral("Дж.Конрад"), QStringLiteral("англ.")},         // a Pole by birth who wrote in English
+};
+
+// A particle that Russian joins to a surname is written with a blank, never a
+// hyphen: "Ван Гог", not "Ван-Гог".
+bool ParticleJoinedByHyphen(const Name& name) {
+    static const QRegularExpression hyphen(QStringLiteral("^(?:Ван|Де|Фон|Да|Ди|Ла|Ле)-"));
+    return hyphen.match(name.surname).hasMatch();
+}
+
 // The same person in two forms, or with two life spans, or with a label
-// outside the list or two labels.
+// outside the list, two labels or a label not true of him.
 QStringList PeopleFaults(const Texts& texts) {
     const People people = ReadPeople(texts);
     QStringList faults;
@@ -149,6 +174,11 @@ QStringList PeopleFaults(const Texts& texts) {
         if (!kPeoples.contains(l.label))
             faults << QStringLiteral("%1 (%2): label «%3» is not one of the peoples' labels")
                           .arg(l.name.full(), l.where, l.label);
+        else if (kPeopleOf.contains(l.name.full()) && kPeopleOf.value(l.name.full()) != l.label)
+            faults << QStringLiteral("%1 (%2): label «%3» is not his people's, «%4»")
+                          .arg(l.name.full(), l.where, l.label, kPeopleOf.value(l.name.full()));
+        if (ParticleJoinedByHyphen(l.name))
+            faults << QStringLiteral("%1 (%2): the particle is joined by a hyphen").arg(l.name.full(), l.where);
     }
     const auto describe = [](const QMap<QString, QStringList>& variants) {
         QStringList parts;
@@ -207,15 +237,42 @@ QString WithoutYo(QString word) {
     return word.replace(QChar(u'ё'), QChar(u'е')).replace(QChar(u'Ё'), QChar(u'Е'));
 }
 
-// names: every name of every name-day text, with where it stands.
-QStringList NameDayFaults(const QList<std::pair<QString, QString>>& names) {
+// Russian alphabetical order, in which ё sorts with е, as in dictionaries;
+// а to я stand in that order in Unicode, ё apart after я.
+QString SortKey(const QString& name) { return WithoutYo(name.toLower()); }
+
+// The names of one name-day text.
+QStringList NamesOf(const QString& list) { return list.chopped(1).split(QStringLiteral(", ")); } // the full stop
+
+// A list of names out of alphabetical order, or naming one name twice.
+QStringList OrderFaults(const QString& list, const QString& where) {
+    const QStringList split = NamesOf(list);
+    QStringList faults;
+    for (qsizetype i = 1; i < split.size(); ++i)
+        if (SortKey(split[i]) <= SortKey(split[i - 1]))
+            faults << QStringLiteral("«%1» (%2) is not in alphabetical order: %3 after %4")
+                          .arg(list, where, split[i], split[i - 1]);
+    return faults;
+}
+
+QList<std::pair<QString, QString>> SplitNameDays(const QList<std::pair<QString, QString>>& texts) {
+    QList<std::pair<QString, QString>> names;
+    for (const auto& [text, where] : texts)
+        for (const QString& name : NamesOf(text)) names.append({name, where});
+    return names;
+}
+
+// lists: every name-day text, with where it stands.
+QStringList NameDayFaults(const QList<std::pair<QString, QString>>& lists) {
+    QStringList faults;
+    for (const auto& [list, where] : lists) faults << OrderFaults(list, where);
+    const QList<std::pair<QString, QString>> names = SplitNameDays(lists);
     QMap<QString, QMap<QString, QStringList>> spellings; // name without ё -> as written -> where
     QSet<QString> all;
     for (const auto& [name, where] : names) {
         spellings[WithoutYo(name)][name] << where;
         all.insert(name);
     }
-    QStringList faults;
     for (auto it = spellings.begin(); it != spellings.end(); ++it)
         if (it.value().size() > 1)
             faults << QStringLiteral("%1 is written with and without ё: %2")
@@ -244,6 +301,61 @@ QStringList SpellingFaults(const Texts& texts) {
     return faults;
 }
 
+// Authors of lines of the day, written as they sign: the year of the death (of
+// the last of them, for a pen name of several) and whether the author worked
+// during the Great Patriotic War or fought in it. A line ships only when its
+// wording is free: a proverb, or words an author wrote in Russian whose works
+// are in the public domain in Russia, from 1 January of the 71st year after the
+// death (the 75th for the war's people). A translation is free only when its
+// translator's works are, so no foreign author is listed here.
+struct Author {
+    int died;
+    bool inTheWar = false;
+    int freeFrom() const { return died + (inTheWar ? 74 : 70) + 1; }
+};
+const QMap<QString, Author> kAuthors = {
+    {QStringLiteral("М.В.Ломоносов"), {1765}},   {QStringLiteral("Д.И.Фонвизин"), {1792}},
+    {QStringLiteral("А.В.Суворов"), {1800}},     {QStringLiteral("Н.М.Карамзин"), {1826}},
+    {QStringLiteral("А.С.Грибоедов"), {1829}},   {QStringLiteral("А.С.Пушкин"), {1837}},
+    {QStringLiteral("М.Ю.Лермонтов"), {1841}},   {QStringLiteral("И.А.Крылов"), {1844}},
+    {QStringLiteral("Н.В.Гоголь"), {1852}},      {QStringLiteral("В.А.Жуковский"), {1852}},
+    {QStringLiteral("Ф.И.Тютчев"), {1873}},      {QStringLiteral("Н.А.Некрасов"), {1878}},
+    {QStringLiteral("П.А.Вяземский"), {1878}},   {QStringLiteral("Ф.М.Достоевский"), {1881}},
+    {QStringLiteral("И.С.Тургенев"), {1883}},    {QStringLiteral("М.Е.Салтыков-Щедрин"), {1889}},
+    {QStringLiteral("А.А.Фет"), {1892}},         {QStringLiteral("А.П.Чехов"), {1904}},
+    {QStringLiteral("Козьма Прутков"), {1908}},  // А.К.Толстой and the Жемчужниковы, the last in 1908
+    {QStringLiteral("Л.Н.Толстой"), {1910}},     {QStringLiteral("В.О.Ключевский"), {1911}},
+    {QStringLiteral("А.А.Блок"), {1921}},        {QStringLiteral("В.Г.Короленко"), {1921}},
+    {QStringLiteral("С.А.Есенин"), {1925}},      {QStringLiteral("В.В.Маяковский"), {1930}},
+    {QStringLiteral("А.С.Грин"), {1932}},        {QStringLiteral("К.Э.Циолковский"), {1935}},
+    {QStringLiteral("М.Горький"), {1936}},       {QStringLiteral("И.П.Павлов"), {1936}},
+    {QStringLiteral("И.Ильф"), {1937}},          {QStringLiteral("М.А.Булгаков"), {1940}},
+    {QStringLiteral("Е.Петров"), {1942, true}},  // a war correspondent, killed in 1942
+    {QStringLiteral("А.П.Платонов"), {1951, true}}, // a war correspondent
+    {QStringLiteral("К.М.Симонов"), {1979, true}},  // a war correspondent
+};
+// The year of the lines as shipped: what is free then stays free.
+constexpr int kYearOfTheLines = 2026;
+
+// A signed line whose author is not known here, or not yet free.
+QStringList SignatureFaults(const Texts& texts) {
+    static const QRegularExpression signature(QStringLiteral("\\(([^()]+)\\)$"));
+    QStringList faults;
+    for (const Text& t : texts) {
+        const QRegularExpressionMatch m = signature.match(t.text);
+        if (!t.isQuote || !m.hasMatch()) continue;
+        for (const QString& author : m.captured(1).split(QStringLiteral(", "))) {
+            if (!kAuthors.contains(author))
+                faults << QStringLiteral("%1 (%2) is not an author known to be free").arg(author, t.where);
+            else if (kAuthors.value(author).freeFrom() > kYearOfTheLines)
+                faults << QStringLiteral("%1 (%2) is free only from %3")
+                              .arg(author, t.where)
+                              .arg(kAuthors.value(author).freeFrom());
+        }
+    }
+    return faults;
+}
+
 // The content as the program has it.
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
@@ -269,15 +381,6 @@ Texts ReplTexts() {
     return texts;
 }
 
-QList<std::pair<QString, QString>> SplitNameDays(const QList<std::pair<QString, QString>>& texts) {
-    QList<std::pair<QString, QString>> names;
-    for (const auto& [text, where] : texts) {
-        QString list = text;
-        list.chop(1); // the closing full stop
-        for (const QString& name : list.split(QStringLiteral(", "))) names.append({name, where});
-    }
-    return names;
-}
 
 QList<std::pair<QString, QString>> AlmanacNameDays() {
     QList<std::pair<QString, QString>> texts;
@@ -316,6 +419,9 @@ private slots:
     void peopleFaultsAreSeen();
     void nameDayFaultsAreSeen_data();
     void nameDayFaultsAreSeen();
+    void signatureFaultsAreSeen_data();
+    void signatureFaultsAreSeen();
+    void linesOfTheDayAreFree();
     void readsThePeopleOfTheContent();
     void peopleSpeakWithOneVoice();
     void nameDaysSpeakWithOneVoice();
@@ -332,8 +438,13 @@ void TestAlmanacVoice::peopleFaultsAreSeen_data() {
         << Texts{Event("Умер А.Г.Белл(1847-1922), амер.изобретатель."), Event("1876-А.Белл получил патент на телефон.")}
         << "А.Белл (sample) is written otherwise";
     QTest::newRow("a particle in another case")
-        << Texts{Event("Умер Л.Бетховен(1770-1827), нем.композитор."), Event("1808-исполнена симфония Л.ван Бетховена.")}
-        << "Л.ван Бетховен (sample)";
+        << Texts{Event("Умер Л.ван Бетховен(1770-1827), нем.композитор."), Event("1808-исполнена симфония Л.Бетховена.")}
+        << "Л.Бетховен (sample)";
+    QTest::newRow("a joined particle in another case")
+        << Texts{Event("Родился В.Ван Гог(1853-1890), голл.живописец."), Event("1888-В.Ван Гога навестил П.Гоген.")}
+        << QString();
+    QTest::newRow("a joined particle with a hyphen")
+        << Texts{Event("Умер В.Ван-Гог(1853-1890), голл.живописец.")} << "the particle is joined by a hyphen";
     QTest::newRow("a quote signed with the first name")
         << Texts{Event("Родился М.Твен(1835-1910), амер.писатель."), Quote("Время летит. (Марк Твен)")}
         << "Марк Твен (sample quote)";
@@ -345,9 +456,14 @@ void TestAlmanacVoice::peopleFaultsAreSeen_data() {
     QTest::newRow("a state for a people")
         << Texts{Event("Умер Н.С.Хрущёв(1894-1971), сов.государственный деятель.")} << "label «сов.»";
     QTest::newRow("two labels for one person")
-        << Texts{Event("Родился Ф.Э.Дзержинский(1877-1926), рус.революционер."),
-                 Event("Умер Ф.Э.Дзержинский(1877-1926), польск.революционер.")}
+        << Texts{Event("Родился Ф.Шопен(1810-1849), польск.композитор."), Event("Умер Ф.Шопен(1810-1849), франц.композитор.")}
         << "has two labels";
+    QTest::newRow("the state's people for a man of another")
+        << Texts{Event("Родился Ф.Э.Дзержинский(1877-1926), рус.государственный деятель.")}
+        << "label «рус.» is not his people's, «польск.»";
+    QTest::newRow("his people first, the state for his office")
+        << Texts{Event("Родился Ф.Э.Дзержинский(1877-1926), польск.революционер, сов.государственный деятель.")}
+        << QString();
     QTest::newRow("one name, two people apart") << Texts{Event("Родился И.С.Бах(1685-1750), нем.композитор."),
                                                          Event("Родился К.Ф.Э.Бах(1714-1788), нем.композитор."),
                                                          Event("1723-И.С.Баха избрали кантором.")}
@@ -375,6 +491,10 @@ void TestAlmanacVoice::nameDayFaultsAreSeen_data() {
     QTest::newRow("е for ё") << QStringList{"Андрей, Фекла.", "Владислав, Фёкла."} << "Фекла is written with and without ё";
     QTest::newRow("a civil form and its short form") << QStringList{"Артемий, Василий.", "Артём."} << "Артемий and Артём";
     QTest::newRow("names of their own") << QStringList{"Анатолий, Георгий, Егор, Юрий.", "Ираида, Раиса."} << QString();
+    QTest::newRow("out of order") << QStringList{"Евграф, Гермоген, Мина."} << "Гермоген after Евграф";
+    QTest::newRow("ё sorts with е") << QStringList{"Фёдор, Феодосий."} << QString();
+    QTest::newRow("ё not after е") << QStringList{"Феодосий, Фёдор."} << "Фёдор after Феодосий";
+    QTest::newRow("one name twice") << QStringList{"Иван, Иван."} << "Иван after Иван";
 }
 
 void TestAlmanacVoice::nameDayFaultsAreSeen() {
@@ -382,7 +502,31 @@ void TestAlmanacVoice::nameDayFaultsAreSeen() {
     QFETCH(QString, fault);
     QList<std::pair<QString, QString>> sample;
     for (const QString& t : texts) sample.append({t, QStringLiteral("sample")});
-    ExpectFault(NameDayFaults(SplitNameDays(sample)), fault);
+    ExpectFault(NameDayFaults(sample), fault);
+}
+
+void TestAlmanacVoice::signatureFaultsAreSeen_data() {
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a proverb") << Texts{Quote("Москва слезам не верит.")} << QString();
+    QTest::newRow("a classic") << Texts{Quote("Унылая пора! Очей очарованье! (А.С.Пушкин)")} << QString();
+    QTest::newRow("two authors, one in the war")
+        << Texts{Quote("Лёд тронулся, господа присяжные заседатели! (И.Ильф, Е.Петров)")} << QString();
+    QTest::newRow("a foreign author in a translation")
+        << Texts{Quote("Зорко одно лишь сердце. (А.де Сент-Экзюпери)")} << "А.де Сент-Экзюпери (sample quote) is not";
+    QTest::newRow("free this year, after the war's four years")
+        << Texts{Quote("Образец. (А.П.Платонов)")} << QString();
+    QTest::newRow("not free yet") << Texts{Quote("Образец. (К.М.Симонов)")} << "К.М.Симонов (sample quote) is free only from 2054";
+}
+
+void TestAlmanacVoice::signatureFaultsAreSeen() {
+    QFETCH(Texts, texts);
+    QFETCH(QString, fault);
+    ExpectFault(SignatureFaults(texts), fault);
+}
+
+void TestAlmanacVoice::linesOfTheDayAreFree() {
+    QVERIFY2(NoFaults(SignatureFaults(ReplTexts())), "the faults are listed above");
 }
 
 // The reading finds people where the content has them, so that the checks
@@ -406,12 +550,20 @@ void TestAlmanacVoice::readsThePeopleOfTheContent() {
     QVERIFY(hasLife("", "Микеланджело", "1475-1564", "итал."));       // one-word name
     QVERIFY(hasLife("", "Пётр I", "1672-1725", "рус."));              // a ruler's name
     QVERIFY(hasLife("Ш.де ", "Голль", "1890-1970", "франц."));        // a particle
+    QVERIFY(hasLife("Л.ван ", "Бетховен", "1770-1827", "нем."));
+    QVERIFY(hasLife("В.", "Ван Гог", "1853-1890", "голл."));         // a particle joined to the surname
     QVERIFY(hasLife("В.В.", "Терешкова", "1937", "рус."));            // living: the year of birth alone
     QVERIFY(mentioned(almanacPeople, "Ч.", "Дарвин"));                 // "книга Ч.Дарвина"
     QVERIFY(mentioned(almanacPeople, "Ю.А.", "Гагарин"));              // in parentheses after an event
     QVERIFY(mentioned(replPeople, "Л.Н.", "Толстой"));
     QVERIFY(mentioned(replPeople, "Е.", "Петров"));                    // the second of two authors
-    QVERIFY(mentioned(replPeople, "", "Сенека"));
+    QVERIFY(mentioned(replPeople, "Козьма ", "Прутков"));            // a spelled-out first name
+    // The people pinned to their labels are in the content.
+    for (auto it = kPeopleOf.begin(); it != kPeopleOf.end(); ++it) {
+        bool found = false;
+        for (const LifeItem& l : almanacPeople.lives) found |= l.name.full() == it.key();
+        QVERIFY2(found, qPrintable(it.key()));
+    }
 }
 
 void TestAlmanacVoice::peopleSpeakWithOneVoice() {
@@ -420,7 +572,7 @@ void TestAlmanacVoice::peopleSpeakWithOneVoice() {
 }
 
 void TestAlmanacVoice::nameDaysSpeakWithOneVoice() {
-    QVERIFY2(NoFaults(NameDayFaults(SplitNameDays(AlmanacNameDays()))), "the faults are listed above");
+    QVERIFY2(NoFaults(NameDayFaults(AlmanacNameDays())), "the faults are listed above");
 }
 
 void TestAlmanacVoice::yoWhereItBelongs() {
