@@ -24,6 +24,7 @@
 #include <fcntl.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -189,64 +190,61 @@ void TestHostile::sparseFile() {
     QVERIFY2(growth <= 8 * 1024 * 1024 * SanitizerSlack, qPrintable(QString::number(growth >> 20)));
 }
 
-// The name swapped between a regular file and a pipe while it is read, over
-// and over: a read never waits on the pipe.
+// The name swapped between a regular file and a pipe between reads, by one
+// atomic rename of a fresh link each time. The pipe has a writer and lines
+// waiting in it, so a read that opened it would get them at once: each read
+// must give the regular file's one line, or refuse the pipe. The reads run on
+// a thread of their own, so that one stuck on the pipe (which the writer
+// keeps open, so it never should) is let go and reported, not waited on.
 void TestHostile::pipeSwappedIn() {
     QTemporaryDir folder;
     const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("Repl.dat")));
     const QByteArray pipe = QFile::encodeName(folder.filePath(QStringLiteral("pipe")));
     const QByteArray regular = QFile::encodeName(folder.filePath(QStringLiteral("regular")));
     QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    const int writer = ::open(pipe.constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(writer >= 0);
+    const QByteArray waiting("from the pipe\r\n");
+    QCOMPARE(::write(writer, waiting.constData(), size_t(waiting.size())), ssize_t(waiting.size()));
     WriteRepeated(QFile::decodeName(regular), QByteArray("line\r\n"), 6);
-    const QByteArray toPipe = path + ".p";
-    const QByteArray toRegular = path + ".r";
-    QCOMPARE(symlink(pipe.constData(), toPipe.constData()), 0);
-    QCOMPARE(symlink(regular.constData(), toRegular.constData()), 0);
-    std::atomic<bool> stop{false};
-    std::atomic<int> reads{0};
-    std::atomic<bool> waited{false};
-    // Each swap is one atomic rename of a fresh link over the name.
-    std::thread swapper([&] {
-        for (int i = 0; !stop; ++i) {
-            const QByteArray& target = i % 2 ? pipe : regular;
-            const QByteArray link = path + ".new";
-            ::unlink(link.constData());
-            if (symlink(target.constData(), link.constData()) == 0) ::rename(link.constData(), path.constData());
-        }
-    });
-    // A read stuck on the pipe is let go by a writer, and counted.
-    std::thread watchdog([&] {
-        int last = -1;
-        QElapsedTimer still;
-        still.start();
-        while (!stop) {
-            QThread::msleep(50);
-            if (reads != last) {
-                last = reads;
-                still.restart();
-            } else if (still.elapsed() > 2000) {
-                waited = true;
-                const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) ::close(fd);
+    const auto pointNameAt = [&](const QByteArray& target) {
+        const QByteArray link = path + ".new";
+        ::unlink(link.constData());
+        return symlink(target.constData(), link.constData()) == 0 && ::rename(link.constData(), path.constData()) == 0;
+    };
+
+    constexpr int kRounds = 200;
+    std::atomic<bool> done{false};
+    QStringList wrong; // what went wrong, one entry a read
+    std::thread reader([&] {
+        for (int round = 0; round < kRounds; ++round) {
+            const bool toPipe = round % 2 == 1;
+            if (!pointNameAt(toPipe ? pipe : regular)) {
+                wrong << QStringLiteral("round %1: the name could not be swapped").arg(round);
+                break;
+            }
+            try {
+                const platform::LineFile lines = platform::LineFile::Read(QFile::decodeName(path));
+                if (toPipe)
+                    wrong << QStringLiteral("round %1: the pipe was read, %2 lines").arg(round).arg(lines.count());
+                else if (lines.count() != 1 || lines.line(0) != QStringLiteral("line"))
+                    wrong << QStringLiteral("round %1: the regular file gave %2 lines").arg(round).arg(lines.count());
+            } catch (const platform::AppError&) {
+                if (!toPipe) wrong << QStringLiteral("round %1: the regular file was refused").arg(round);
             }
         }
+        done = true;
     });
+    // A bound only for a read that hangs; a sound reader is done long before.
     QElapsedTimer clock;
     clock.start();
-    int loaded = 0;
-    while (clock.elapsed() < 3000 && !waited) {
-        try {
-            loaded += platform::LineFile::Read(QFile::decodeName(path)).count();
-        } catch (const platform::AppError&) {
-        }
-        ++reads;
-    }
-    stop = true;
-    swapper.join();
-    watchdog.join();
-    qInfo("%d reads, %d lines loaded", reads.load(), loaded);
-    QVERIFY(!waited);
-    QVERIFY(loaded > 0); // the regular file was read between the swaps
+    while (!done && clock.elapsed() < 30000) QThread::msleep(10);
+    const bool hung = !done;
+    if (hung) ::close(writer); // the pipe's writer gone, a waiting read gets its end
+    reader.join();
+    if (!hung) ::close(writer);
+    QVERIFY2(!hung, "a read waited on the pipe");
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 void TestHostile::everyByteValue() {
