@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -190,19 +191,22 @@ void TestHostile::sparseFile() {
     QVERIFY2(growth <= 8 * 1024 * 1024 * SanitizerSlack, qPrintable(QString::number(growth >> 20)));
 }
 
-// The name swapped between a regular file and a pipe between reads, by one
-// atomic rename of a fresh link each time. The pipe has a writer and lines
-// waiting in it, so a read that opened it would get them at once: each read
-// must give the regular file's one line, or refuse the pipe. The reads run on
-// a thread of their own, so that one stuck on the pipe (which the writer
-// keeps open, so it never should) is let go and reported, not waited on.
+// The name swapped between a regular file and two pipes between reads, by
+// one atomic rename of a fresh link each time: one pipe has a writer and a
+// line waiting in it, the other has no writer at all. Each read must give the
+// regular file's one line, or refuse a pipe as a file it cannot open, without
+// taking what waits in it or waiting for a writer. The reads run on a thread
+// of their own, so that one stuck on a pipe is let go and reported.
 void TestHostile::pipeSwappedIn() {
     QTemporaryDir folder;
-    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("Repl.dat")));
-    const QByteArray pipe = QFile::encodeName(folder.filePath(QStringLiteral("pipe")));
-    const QByteArray regular = QFile::encodeName(folder.filePath(QStringLiteral("regular")));
-    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
-    const int writer = ::open(pipe.constData(), O_RDWR | O_NONBLOCK);
+    const auto inFolder = [&](const char* name) { return QFile::encodeName(folder.filePath(QString::fromLatin1(name))); };
+    const QByteArray path = inFolder("Repl.dat");
+    const QByteArray fed = inFolder("fed");       // a pipe with a line waiting
+    const QByteArray lonely = inFolder("lonely"); // a pipe nobody writes to
+    const QByteArray regular = inFolder("regular");
+    QCOMPARE(mkfifo(fed.constData(), 0600), 0);
+    QCOMPARE(mkfifo(lonely.constData(), 0600), 0);
+    const int writer = ::open(fed.constData(), O_RDWR | O_NONBLOCK);
     QVERIFY(writer >= 0);
     const QByteArray waiting("from the pipe\r\n");
     QCOMPARE(::write(writer, waiting.constData(), size_t(waiting.size())), ssize_t(waiting.size()));
@@ -212,25 +216,30 @@ void TestHostile::pipeSwappedIn() {
         ::unlink(link.constData());
         return symlink(target.constData(), link.constData()) == 0 && ::rename(link.constData(), path.constData()) == 0;
     };
+    const QString cannotOpen = QStringLiteral("Не удаётся открыть файл ") + QFile::decodeName(path);
 
-    constexpr int kRounds = 200;
+    constexpr int kRounds = 300;
     std::atomic<bool> done{false};
     QStringList wrong; // what went wrong, one entry a read
     std::thread reader([&] {
+        const std::array<QByteArray, 3> targets{regular, fed, lonely};
         for (int round = 0; round < kRounds; ++round) {
-            const bool toPipe = round % 2 == 1;
-            if (!pointNameAt(toPipe ? pipe : regular)) {
+            const QByteArray& target = targets[round % 3];
+            if (!pointNameAt(target)) {
                 wrong << QStringLiteral("round %1: the name could not be swapped").arg(round);
                 break;
             }
+            const QString what = QFile::decodeName(target.mid(target.lastIndexOf('/') + 1));
             try {
                 const platform::LineFile lines = platform::LineFile::Read(QFile::decodeName(path));
-                if (toPipe)
-                    wrong << QStringLiteral("round %1: the pipe was read, %2 lines").arg(round).arg(lines.count());
+                if (target != regular)
+                    wrong << QStringLiteral("round %1: %2 was read, %3 lines").arg(round).arg(what).arg(lines.count());
                 else if (lines.count() != 1 || lines.line(0) != QStringLiteral("line"))
                     wrong << QStringLiteral("round %1: the regular file gave %2 lines").arg(round).arg(lines.count());
-            } catch (const platform::AppError&) {
-                if (!toPipe) wrong << QStringLiteral("round %1: the regular file was refused").arg(round);
+            } catch (const platform::AppError& error) {
+                if (target == regular) wrong << QStringLiteral("round %1: the regular file was refused").arg(round);
+                else if (QString::fromStdString(error.what()) != cannotOpen)
+                    wrong << QStringLiteral("round %1: %2 refused with \"%3\"").arg(round).arg(what, error.what());
             }
         }
         done = true;
@@ -238,13 +247,23 @@ void TestHostile::pipeSwappedIn() {
     // A bound only for a read that hangs; a sound reader is done long before.
     QElapsedTimer clock;
     clock.start();
-    while (!done && clock.elapsed() < 30000) QThread::msleep(10);
+    while (!done && clock.elapsed() < 10000) QThread::msleep(10);
     const bool hung = !done;
-    if (hung) ::close(writer); // the pipe's writer gone, a waiting read gets its end
+    while (!done) {
+        // A writer that comes and goes lets a waiting open or read go on.
+        const int release = ::open(lonely.constData(), O_WRONLY | O_NONBLOCK);
+        if (release >= 0) ::close(release);
+        if (::write(writer, "\n", 1) < 0) QThread::msleep(1); // and a read waiting on the fed pipe gets a line end
+        QThread::msleep(10);
+    }
     reader.join();
-    if (!hung) ::close(writer);
-    QVERIFY2(!hung, "a read waited on the pipe");
+    // What waited in the pipe is still there: no read took it.
+    QByteArray left(waiting.size() + 1, '\0');
+    const ssize_t got = ::read(writer, left.data(), size_t(left.size()));
+    ::close(writer);
+    QVERIFY2(!hung, "a read waited on a pipe");
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QCOMPARE(got, ssize_t(waiting.size()));
 }
 
 void TestHostile::everyByteValue() {
