@@ -145,11 +145,16 @@ def build(build_dir, log, jobs):
 
 
 def failed_tests(log):
-    """The tests that ctest says ran and did not pass, in its order."""
+    """The tests that ctest's closing summary says ran and did not pass, in
+    its order (the tests' own output above it is not read)."""
     failed = []
+    in_summary = False
     with open(log, errors="replace") as f:
         for line in f:
-            m = FAILED.match(line)
+            if line.startswith("The following tests FAILED:"):
+                in_summary = True
+                continue
+            m = FAILED.match(line) if in_summary else None
             if m and m.group(2) not in NOT_RUN and m.group(1) not in failed:
                 failed.append(m.group(1))
     return failed
