@@ -63,7 +63,8 @@ AppFixture::AppFixture(const QDateTime& now, qint64 stepPerRead) {
 void AppFixture::Start(std::optional<std::uint32_t> seed, Folder folder) {
     platform::SetRandomSeedForTesting(seed);
     platform::SetMessageBoxHandler([this](const QString& text, const QString& caption, platform::BoxIcon icon) {
-        boxes.append({text, caption, icon});
+        const auto box = platform::MakeMessageBox(text, caption, icon);
+        boxes.append({text, caption, icon, box->text().split(QLatin1Char('\n')), box->windowTitle(), box->icon()});
     });
     engine::DateState = {};
     EntryStatus = 0;

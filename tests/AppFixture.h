@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QIcon>
+#include <QMessageBox>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
@@ -19,10 +20,15 @@
 #include <memory>
 #include <optional>
 
+// A box as the program asked for it, and as the box it builds shows it: its
+// label's lines, its title bar and its icon.
 struct RecordedBox {
     QString text;
     QString caption;
     platform::BoxIcon icon;
+    QStringList shownLines;
+    QString shownTitle;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
 };
 
 // Answers modal windows: each time one is shown, the next step runs on it

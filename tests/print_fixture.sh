@@ -11,6 +11,9 @@
 #   print_fixture.sh run STATE CMD…   runs CMD against the server: CUPS_SERVER
 #                                     names its socket, TARVEL_PDF_OUT the folder OUT
 #   print_fixture.sh stop STATE       stops the server and removes its folder
+# A watcher started with the server stops it and removes its folder as soon
+# as the process that ran "start" (ctest, for the tests) is gone, however
+# that run ended: Ctrl-C, a kill, or a stop at the first failure.
 #   print_fixture.sh record STATE     notes the machine's own print setup ...
 #   print_fixture.sh unchanged STATE  ... and fails if it is not the same now
 # STATE is a file name the calls share; it holds the server's folder.
@@ -42,13 +45,44 @@ stop_server() {
     local dir pid
     dir=$(cat "$state")
     pid=$(cat "$dir/cupsd.pid" 2>/dev/null || true)
-    if [ -n "$pid" ] && is_our_server "$pid" "$dir"; then
-        kill -TERM "$pid"
-        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
-    fi
+    [ -z "$pid" ] || end_server "$pid" "$dir"
     case "$dir" in */tarvel-cups.*) rm -rf "$dir" ;; esac
     rm -f "$state"
+}
+
+# Ends the server PID of folder DIR, if it still runs: asked first, then made to.
+end_server() {
+    local pid=$1 dir=$2
+    is_our_server "$pid" "$dir" || return 0
+    kill -TERM "$pid"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
+}
+
+# When process PID started (in clock ticks since boot), to tell it from a
+# later process given the same PID.
+start_time() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) } # the name in parentheses may hold blanks
+    echo "$stat" | cut -d' ' -f20
+}
+
+# Waits while both the server in DIR and the run that started it live, then
+# ends what is left: the server by its PID, its folder, and STATE if it
+# still names that folder.
+watch_run() {
+    local dir=$1 run_pid=$2 run_start=$3 pid
+    pid=$(cat "$dir/cupsd.pid" 2>/dev/null) || return 0
+    while is_our_server "$pid" "$dir" && [ "$(start_time "$run_pid" || true)" = "$run_start" ]; do
+        sleep 0.5
+    done
+    if [ -s "$state" ] && [ "$(cat "$state" 2>/dev/null)" = "$dir" ]; then
+        stop_server
+    else
+        end_server "$pid" "$dir"
+    fi
+    case "$dir" in */tarvel-cups.*) rm -rf "$dir" ;; esac
 }
 
 write_config() {
@@ -211,6 +245,10 @@ start)
         setsid cupsd -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" \
         </dev/null >"$dir/log/cupsd.out" 2>&1 &
     echo $! >"$dir/cupsd.pid"
+    # In a session of its own, so that Ctrl-C on the run does not reach it,
+    # and holding none of this script's output open.
+    run_start=$(start_time "$PPID") || fail "the process that runs this script is gone"
+    setsid bash "$0" watch "$state" "$dir" "$PPID" "$run_start" </dev/null >/dev/null 2>&1 &
     export CUPS_SERVER=$dir/run/cups.sock
     for _ in $(seq 100); do
         lpstat -r 2>/dev/null | grep -q "is running" && break
@@ -242,6 +280,9 @@ run)
     ;;
 stop)
     stop_server
+    ;;
+watch)
+    watch_run "$3" "$4" "$5"
     ;;
 record)
     ask=no

@@ -18,12 +18,14 @@
 #include <QTest>
 #include <QThread>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
 #include <fcntl.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -189,64 +191,79 @@ void TestHostile::sparseFile() {
     QVERIFY2(growth <= 8 * 1024 * 1024 * SanitizerSlack, qPrintable(QString::number(growth >> 20)));
 }
 
-// The name swapped between a regular file and a pipe while it is read, over
-// and over: a read never waits on the pipe.
+// The name swapped between a regular file and two pipes between reads, by
+// one atomic rename of a fresh link each time: one pipe has a writer and a
+// line waiting in it, the other has no writer at all. Each read must give the
+// regular file's one line, or refuse a pipe as a file it cannot open, without
+// taking what waits in it or waiting for a writer. The reads run on a thread
+// of their own, so that one stuck on a pipe is let go and reported.
 void TestHostile::pipeSwappedIn() {
     QTemporaryDir folder;
-    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("Repl.dat")));
-    const QByteArray pipe = QFile::encodeName(folder.filePath(QStringLiteral("pipe")));
-    const QByteArray regular = QFile::encodeName(folder.filePath(QStringLiteral("regular")));
-    QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    const auto inFolder = [&](const char* name) { return QFile::encodeName(folder.filePath(QString::fromLatin1(name))); };
+    const QByteArray path = inFolder("Repl.dat");
+    const QByteArray fed = inFolder("fed");       // a pipe with a line waiting
+    const QByteArray lonely = inFolder("lonely"); // a pipe nobody writes to
+    const QByteArray regular = inFolder("regular");
+    QCOMPARE(mkfifo(fed.constData(), 0600), 0);
+    QCOMPARE(mkfifo(lonely.constData(), 0600), 0);
+    const int writer = ::open(fed.constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(writer >= 0);
+    const QByteArray waiting("from the pipe\r\n");
+    QCOMPARE(::write(writer, waiting.constData(), size_t(waiting.size())), ssize_t(waiting.size()));
     WriteRepeated(QFile::decodeName(regular), QByteArray("line\r\n"), 6);
-    const QByteArray toPipe = path + ".p";
-    const QByteArray toRegular = path + ".r";
-    QCOMPARE(symlink(pipe.constData(), toPipe.constData()), 0);
-    QCOMPARE(symlink(regular.constData(), toRegular.constData()), 0);
-    std::atomic<bool> stop{false};
-    std::atomic<int> reads{0};
-    std::atomic<bool> waited{false};
-    // Each swap is one atomic rename of a fresh link over the name.
-    std::thread swapper([&] {
-        for (int i = 0; !stop; ++i) {
-            const QByteArray& target = i % 2 ? pipe : regular;
-            const QByteArray link = path + ".new";
-            ::unlink(link.constData());
-            if (symlink(target.constData(), link.constData()) == 0) ::rename(link.constData(), path.constData());
-        }
-    });
-    // A read stuck on the pipe is let go by a writer, and counted.
-    std::thread watchdog([&] {
-        int last = -1;
-        QElapsedTimer still;
-        still.start();
-        while (!stop) {
-            QThread::msleep(50);
-            if (reads != last) {
-                last = reads;
-                still.restart();
-            } else if (still.elapsed() > 2000) {
-                waited = true;
-                const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) ::close(fd);
+    const auto pointNameAt = [&](const QByteArray& target) {
+        const QByteArray link = path + ".new";
+        ::unlink(link.constData());
+        return symlink(target.constData(), link.constData()) == 0 && ::rename(link.constData(), path.constData()) == 0;
+    };
+    const QString cannotOpen = QStringLiteral("Не удаётся открыть файл ") + QFile::decodeName(path);
+
+    constexpr int kRounds = 300;
+    std::atomic<bool> done{false};
+    QStringList wrong; // what went wrong, one entry a read
+    std::thread reader([&] {
+        const std::array<QByteArray, 3> targets{regular, fed, lonely};
+        for (int round = 0; round < kRounds; ++round) {
+            const QByteArray& target = targets[round % 3];
+            if (!pointNameAt(target)) {
+                wrong << QStringLiteral("round %1: the name could not be swapped").arg(round);
+                break;
+            }
+            const QString what = QFile::decodeName(target.mid(target.lastIndexOf('/') + 1));
+            try {
+                const platform::LineFile lines = platform::LineFile::Read(QFile::decodeName(path));
+                if (target != regular)
+                    wrong << QStringLiteral("round %1: %2 was read, %3 lines").arg(round).arg(what).arg(lines.count());
+                else if (lines.count() != 1 || lines.line(0) != QStringLiteral("line"))
+                    wrong << QStringLiteral("round %1: the regular file gave %2 lines").arg(round).arg(lines.count());
+            } catch (const platform::AppError& error) {
+                if (target == regular) wrong << QStringLiteral("round %1: the regular file was refused").arg(round);
+                else if (QString::fromStdString(error.what()) != cannotOpen)
+                    wrong << QStringLiteral("round %1: %2 refused with \"%3\"").arg(round).arg(what, error.what());
             }
         }
+        done = true;
     });
+    // A bound only for a read that hangs; a sound reader is done long before.
     QElapsedTimer clock;
     clock.start();
-    int loaded = 0;
-    while (clock.elapsed() < 3000 && !waited) {
-        try {
-            loaded += platform::LineFile::Read(QFile::decodeName(path)).count();
-        } catch (const platform::AppError&) {
-        }
-        ++reads;
+    while (!done && clock.elapsed() < 10000) QThread::msleep(10);
+    const bool hung = !done;
+    while (!done) {
+        // A writer that comes and goes lets a waiting open or read go on.
+        const int release = ::open(lonely.constData(), O_WRONLY | O_NONBLOCK);
+        if (release >= 0) ::close(release);
+        if (::write(writer, "\n", 1) < 0) QThread::msleep(1); // and a read waiting on the fed pipe gets a line end
+        QThread::msleep(10);
     }
-    stop = true;
-    swapper.join();
-    watchdog.join();
-    qInfo("%d reads, %d lines loaded", reads.load(), loaded);
-    QVERIFY(!waited);
-    QVERIFY(loaded > 0); // the regular file was read between the swaps
+    reader.join();
+    // What waited in the pipe is still there: no read took it.
+    QByteArray left(waiting.size() + 1, '\0');
+    const ssize_t got = ::read(writer, left.data(), size_t(left.size()));
+    ::close(writer);
+    QVERIFY2(!hung, "a read waited on a pipe");
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QCOMPARE(got, ssize_t(waiting.size()));
 }
 
 void TestHostile::everyByteValue() {

@@ -56,11 +56,9 @@ class TestLineOfDay : public QObject {
 private slots:
     void initTestCase() { PrepareTestApplication(); }
     void window();
-    void missingFile();
-    void emptyFile();
-    void oneLine();
+    void smallFiles_data();
+    void smallFiles();
     void threeLines();
-    void loneLineEnd();
     void fileElsewhereCountsAsMissing();
     void shippedFile();
     void linesStayOutOfTheAccessibleTree();
@@ -102,44 +100,50 @@ void TestLineOfDay::window() {
     QCOMPARE(program.app->script.pending(), 0);
 }
 
-void TestLineOfDay::missingFile() {
-    ProgramIn program(std::nullopt);
-    auto& boxes = program.app->boxes;
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QStringLiteral("Не удаётся открыть файл Repl.dat."));
-    QCOMPARE(boxes[0].caption, QStringLiteral("\"Тарвель\" календарь"));
-    QCOMPARE(boxes[0].icon, platform::BoxIcon::Error);
-    QCOMPARE(RepBox->RepMemo->toPlainText(), QString());
-    QCOMPARE(RepBox->Lines.count(), 0);
-    boxes.clear();
-    QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, kIndexError);
-    QCOMPARE(RepBox->RepMemo->toPlainText(), QString());
+void TestLineOfDay::smallFiles_data() {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("lines");       // lines read
+    QTest::addColumn<QString>("startBox"); // the box at start-up, empty: none
+    QTest::addColumn<QString>("shown");    // the line shown, at start and after each press
+    QTest::addColumn<QString>("pressBox"); // the box at each press of «Следующая», empty: none
+    const QString cannotOpen = QStringLiteral("Не удаётся открыть файл Repl.dat.");
+    QTest::newRow("no Repl.dat") << false << QByteArray() << 0 << cannotOpen << QString() << kIndexError;
+    QTest::newRow("an empty file") << true << QByteArray() << 0 << kIndexError << QString() << kIndexError;
+    QTest::newRow("one line without a line end")
+        << true << QByteArray("\xc4\xee\xe1\xf0\xee\xe5 \xf3\xf2\xf0\xee") << 1 << QString()
+        << QStringLiteral("Доброе утро") << QString();
+    QTest::newRow("one empty line") << true << QByteArray("\r\n") << 1 << QString() << QString() << QString();
 }
 
-void TestLineOfDay::emptyFile() {
-    ProgramIn program{QByteArray()};
+void TestLineOfDay::smallFiles() {
+    // Every error box is the program's own error, under its title.
+    QFETCH(bool, present);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, lines);
+    QFETCH(QString, startBox);
+    QFETCH(QString, shown);
+    QFETCH(QString, pressBox);
+    ProgramIn program(present ? std::optional<QByteArray>(bytes) : std::nullopt);
     auto& boxes = program.app->boxes;
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, kIndexError);
-    QCOMPARE(boxes[0].icon, platform::BoxIcon::Error);
-    for (int press = 0; press < 3; ++press) {
+    const auto texts = [&boxes] {
+        QStringList t;
+        for (const RecordedBox& box : boxes) {
+            t << box.text;
+            if (box.icon != platform::BoxIcon::Error || box.caption != QStringLiteral("\"Тарвель\" календарь"))
+                t << QStringLiteral("<not an error box: %1>").arg(box.caption);
+        }
         boxes.clear();
+        return t;
+    };
+    const QStringList none;
+    QCOMPARE(texts(), startBox.isEmpty() ? none : QStringList{startBox});
+    QCOMPARE(int(RepBox->Lines.count()), lines);
+    QCOMPARE(RepBox->RepMemo->toPlainText(), shown);
+    for (int press = 0; press < 3; ++press) {
         QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, kIndexError);
-        QCOMPARE(RepBox->RepMemo->toPlainText(), QString());
-    }
-}
-
-void TestLineOfDay::oneLine() {
-    ProgramIn program(QByteArray("\xc4\xee\xe1\xf0\xee\xe5 \xf3\xf2\xf0\xee")); // "Доброе утро", no line end
-    QVERIFY(program.app->boxes.isEmpty());
-    QCOMPARE(RepBox->RepMemo->toPlainText(), QStringLiteral("Доброе утро"));
-    for (int press = 0; press < 5; ++press) {
-        QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
-        QCOMPARE(RepBox->RepMemo->toPlainText(), QStringLiteral("Доброе утро"));
+        QCOMPARE(texts(), pressBox.isEmpty() ? none : QStringList{pressBox});
+        QCOMPARE(RepBox->RepMemo->toPlainText(), shown);
     }
 }
 
@@ -171,15 +175,6 @@ void TestLineOfDay::threeLines() {
     platform::SeedRandomFromClock();
     QCOMPARE(first[0], (QStringList{"one", "two", "three"}).at(platform::RandomBelow(3)));
     platform::SetRandomSeedForTesting(std::nullopt);
-}
-
-void TestLineOfDay::loneLineEnd() {
-    ProgramIn program(QByteArray("\r\n"));
-    QVERIFY(program.app->boxes.isEmpty()); // one empty line: picks succeed
-    QCOMPARE(RepBox->Lines.count(), 1);
-    QTest::mouseClick(RepBox->BitBtn1, Qt::LeftButton);
-    QVERIFY(program.app->boxes.isEmpty());
-    QCOMPARE(RepBox->RepMemo->toPlainText(), QString());
 }
 
 void TestLineOfDay::fileElsewhereCountsAsMissing() {

@@ -37,6 +37,8 @@
 #include <algorithm>
 #include <climits>
 
+using platform::BoxIcon;
+
 namespace {
 
 QList<QWidget*> AllWindows() { return {MainForm, CalBox, AboutBox, CalForm, HelpBox, RepBox}; }
@@ -102,6 +104,8 @@ private slots:
     void dateLineFigures();
     void menusInOneFace();
     void messageBoxesInOneFace();
+    void messageBoxAsBuilt_data();
+    void messageBoxAsBuilt();
     void bevels_data();
     void bevels();
     void windowsForScreenReaders_data();
@@ -294,6 +298,56 @@ void TestLook::messageBoxesInOneFace() {
     QVERIFY(faces.size() >= 2);
     const QString desktop = FaceOf(QApplication::font("QMessageBox"));
     for (const QString& face : faces) QVERIFY2(face.startsWith(desktop + " ("), qPrintable(faces.join(" | ")));
+}
+
+void TestLook::messageBoxAsBuilt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("lines");  // the lines the box's label shows
+    QTest::addColumn<int>("qtIcon");
+    QTest::newRow("the gap warning, three lines")
+        << " В связи с переходом на григорианский календарь,\rдни с 1 по 13 февраля 1918 года не употребляются.\r"
+           "Введите новую дату."
+        << " Ошибка" << int(BoxIcon::Warning)
+        << QStringList{" В связи с переходом на григорианский календарь,",
+                       "дни с 1 по 13 февраля 1918 года не употребляются.", "Введите новую дату."}
+        << int(QMessageBox::Warning);
+    QTest::newRow("today, name days and an event")
+        << "Именинники: Пётр.\rДень работника." << " Сегодня" << int(BoxIcon::Information)
+        << QStringList{"Именинники: Пётр.", "День работника."} << int(QMessageBox::Information);
+    QTest::newRow("today, a closing line break")
+        << "Именинники: нет.\r" << " Сегодня" << int(BoxIcon::Information)
+        << QStringList{"Именинники: нет.", ""} << int(QMessageBox::Information);
+    QTest::newRow("an error naming a file like markup")
+        << "Не удаётся открыть файл <b>Repl</b>.dat." << "\"Тарвель\" календарь" << int(BoxIcon::Error)
+        << QStringList{"Не удаётся открыть файл <b>Repl</b>.dat."} << int(QMessageBox::Critical);
+}
+
+void TestLook::messageBoxAsBuilt() {
+    // The box a user meets: its title, its icon, its one button, and its
+    // label showing each line on a line of its own, every character as typed.
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(int, icon);
+    QFETCH(QStringList, lines);
+    QFETCH(int, qtIcon);
+    const auto box = platform::MakeMessageBox(text, caption, BoxIcon(icon));
+    QCOMPARE(box->windowTitle(), caption);
+    QCOMPARE(int(box->icon()), qtIcon);
+    QVERIFY(!box->iconPixmap().isNull());
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->text().split(QLatin1Char('\n')), lines);
+    // Drawn as typed: angle brackets in a file name are no markup.
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    // At least as many lines high as it has lines (a long line may wrap).
+    const QFontMetrics metrics(label->font());
+    QVERIFY2(label->height() >= lines.size() * metrics.height(),
+             qPrintable(QStringLiteral("%1 px high for %2 lines").arg(label->height()).arg(lines.size())));
 }
 
 void TestLook::bevels_data() {

@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@ class TestPlatform : public QObject {
 private slots:
     void splitLines_data();
     void splitLines();
+    void decodeEveryByte_data();
     void decodeEveryByte();
     void readsWholeFile();
     void unreadableFiles();
@@ -72,17 +74,45 @@ void TestPlatform::splitLines() {
     QCOMPARE(ReadTextFileLines(file.fileName()), lines);
 }
 
+void TestPlatform::decodeEveryByte_data() {
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("unicode");
+    // One byte from each range of the code page, and the ends of each range.
+    QTest::newRow("0x01, first of the ASCII half") << 0x01 << 0x0001;
+    QTest::newRow("0x41, Latin A") << 0x41 << 0x0041;
+    QTest::newRow("0x7F, last of the ASCII half") << 0x7F << 0x007F;
+    QTest::newRow("0x80, Serbian Dje") << 0x80 << 0x0402;
+    QTest::newRow("0x88, euro sign") << 0x88 << 0x20AC;
+    QTest::newRow("0x91, left single quote") << 0x91 << 0x2018;
+    QTest::newRow("0x92, right single quote") << 0x92 << 0x2019;
+    QTest::newRow("0x97, em dash") << 0x97 << 0x2014;
+    QTest::newRow("0x98, the one undefined byte") << 0x98 << 0xFFFD;
+    QTest::newRow("0x9F, small dzhe") << 0x9F << 0x045F;
+    QTest::newRow("0xA0, no-break space") << 0xA0 << 0x00A0;
+    QTest::newRow("0xA8, capital Yo") << 0xA8 << 0x0401;
+    QTest::newRow("0xAB, left guillemet") << 0xAB << 0x00AB;
+    QTest::newRow("0xB8, small yo") << 0xB8 << 0x0451;
+    QTest::newRow("0xB9, numero sign") << 0xB9 << 0x2116;
+    QTest::newRow("0xBF, small yi") << 0xBF << 0x0457;
+    QTest::newRow("0xC0, capital A") << 0xC0 << 0x0410;
+    QTest::newRow("0xDF, capital Ya") << 0xDF << 0x042F;
+    QTest::newRow("0xE0, small a") << 0xE0 << 0x0430;
+    QTest::newRow("0xFF, small ya") << 0xFF << 0x044F;
+}
+
 void TestPlatform::decodeEveryByte() {
+    QFETCH(int, byte);
+    QFETCH(int, unicode);
+    const QString one = DecodeWindows1251(QByteArray(1, char(byte)));
+    QCOMPARE(one.size(), 1);
+    QCOMPARE(int(one.at(0).unicode()), unicode);
+    // Across the whole code page each byte has a character of its own, and
+    // only 0x98 has none.
     QByteArray all;
     for (int b = 1; b < 256; ++b) all.append(char(b));
     const QString text = DecodeWindows1251(all);
     QCOMPARE(text.size(), 255);
-    QCOMPARE(text.at(0x41 - 1), QChar('A'));
-    QCOMPARE(text.at(0xC0 - 1), QChar(0x0410)); // А
-    QCOMPARE(text.at(0xFF - 1), QChar(0x044F)); // я
-    QCOMPARE(text.at(0xA8 - 1), QChar(0x0401)); // Ё
-    QCOMPARE(text.at(0xB8 - 1), QChar(0x0451)); // ё
-    QCOMPARE(text.at(0x98 - 1), QChar(0xFFFD));
+    QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 255);
     QCOMPARE(text.count(QChar(0xFFFD)), 1);
 }
 
@@ -157,21 +187,21 @@ void TestPlatform::errorsInHandlers() {
     QFETCH(int, kind);
     QFETCH(QString, shown);
     QStringList texts;
+    QList<BoxIcon> icons;
     SetMessageBoxHandler([&](const QString& text, const QString&, BoxIcon icon) {
         texts << text;
-        QCOMPARE(icon, BoxIcon::Error);
+        icons << icon;
     });
-    bool after = false;
+    // The error ends the handler and is shown; the caller goes on.
     RunGuarded([&] {
         if (kind == 0) throw AppError(QStringLiteral("Не удаётся открыть файл Repl.dat"));
         if (kind == 1) throw std::bad_alloc();
         if (kind == 2) throw std::out_of_range("vector::_M_range_check");
         throw 42;
-        after = true;
     });
     SetMessageBoxHandler({});
     QCOMPARE(texts, QStringList{shown});
-    QVERIFY(!after);
+    QCOMPARE(icons, QList<BoxIcon>{BoxIcon::Error});
 }
 
 void TestPlatform::randomBelow() {

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <vector>
+
 using engine::DateState;
 using platform::BoxIcon;
 
@@ -379,6 +381,11 @@ void TestQueries::refusalsComeBack() {
     QCOMPARE(app.boxes[1].text, kGap);
     QCOMPARE(app.boxes[1].caption, QStringLiteral(" Ошибка"));
     QCOMPARE(app.boxes[1].icon, BoxIcon::Warning);
+    // As the user meets it: three lines, under its title, with the warning sign.
+    QCOMPARE(app.boxes[1].shownLines.size(), 3);
+    QCOMPARE(app.boxes[1].shownLines.last(), QStringLiteral("Введите новую дату."));
+    QCOMPARE(app.boxes[1].shownTitle, QStringLiteral(" Ошибка"));
+    QCOMPARE(app.boxes[1].shownIcon, QMessageBox::Warning);
     QCOMPARE(app.boxes[2].text, kGap);
     QCOMPARE(app.boxes[3].text, QStringLiteral("14 февраля 1918 года, день недели - четверг."));
 }
@@ -396,14 +403,31 @@ void TestQueries::cancelAfterRefusal() {
 }
 
 void TestQueries::hostileTyping() {
-    AppFixture app(QDate(2000, 1, 1));
-    // Every printable ASCII character, Cyrillic, long pastes, blanks, lone signs.
-    QStringList texts;
-    for (char c = 32; c < 127; ++c) texts << QString(QChar(c)) << QStringLiteral("1") + QChar(c);
-    texts << QStringLiteral("ДЕНЬ") << QStringLiteral("год") << QString(5000, QChar('9')) << QStringLiteral("   ")
-          << QStringLiteral("-") << QStringLiteral("+") << QStringLiteral("0x") << QStringLiteral("$");
-    for (const QString& text : texts) {
-        app.script.add([text](QWidget*) {
+    AppFixture app(QDate(2000, 1, 1)); // the dialog offers January throughout
+    // Each text is typed into the day field, and twice into the year field.
+    // The dialog takes only a day of January written in digits; the fields
+    // keep at most 2 and 5 characters.
+    struct Typed {
+        QString text;
+        std::int32_t status;
+    };
+    std::vector<Typed> rows;
+    for (char c = 32; c < 127; ++c) {
+        const bool digit = c >= '0' && c <= '9';
+        rows.push_back({QString(QChar(c)), digit && c != '0' ? EntryAccepted : EntryInvalid}); // day "0" is no day
+        rows.push_back({QStringLiteral("1") + QChar(c), digit ? EntryAccepted : EntryInvalid}); // days 10..19
+    }
+    rows.push_back({QStringLiteral("ДЕНЬ"), EntryInvalid});
+    rows.push_back({QStringLiteral("год"), EntryInvalid});
+    rows.push_back({QString(5000, QChar('9')), EntryInvalid}); // day 99
+    rows.push_back({QStringLiteral("   "), EntryInvalid});
+    rows.push_back({QStringLiteral("-"), EntryInvalid});
+    rows.push_back({QStringLiteral("+"), EntryInvalid});
+    rows.push_back({QStringLiteral("0x"), EntryInvalid});
+    rows.push_back({QStringLiteral("$"), EntryInvalid});
+    rows.push_back({QStringLiteral("$1"), EntryInvalid}); // day $1 is 1, but the year "$1$1" is no number
+    for (const Typed& row : rows) {
+        app.script.add([text = row.text](QWidget*) {
             CalBox->DayEdit->clear();
             TypeText(CalBox->DayEdit, text);
             CalBox->YearEdit->clear();
@@ -413,11 +437,9 @@ void TestQueries::hostileTyping() {
             QTest::mouseClick(CalBox->OkButton, Qt::LeftButton);
         });
         CalBox->exec();
-        const ParsedInteger year = ParseFieldInteger(CalBox->YearEdit->text());
-        const ParsedInteger day = ParseFieldInteger(CalBox->DayEdit->text());
-        QCOMPARE(EntryStatus, ValidateEntry(year, CalBox->MonthBox->currentIndex() + 1, day));
-        if (EntryStatus == 0)
-            QVERIFY(day.value >= 1 && day.value <= 31 && year.value >= 0 && year.value <= 99999);
+        QVERIFY2(EntryStatus == row.status, qPrintable(QStringLiteral("typed \"%1\": status %2, expected %3")
+                                                           .arg(row.text.left(20)).arg(EntryStatus).arg(row.status)));
+        QCOMPARE(CalBox->MonthBox->currentIndex(), 0);
     }
     // A paste goes through the same limit.
     CalBox->DayEdit->clear();

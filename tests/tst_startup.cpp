@@ -8,6 +8,7 @@
 #include "HelpUnit.h"
 #include "MainUnit.h"
 #include "MonthSheet.h"
+#include "PrnUnit.h"
 #include "RepUnit.h"
 #include "engine/DateState.h"
 #include "platform/ErrorHandler.h"
@@ -23,10 +24,12 @@
 #include <QLineEdit>
 #include <functional>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -65,6 +68,7 @@ private slots:
     void greetings_data();
     void greetings();
     void startupState();
+    void startupOrder();
     void mainWindowLayout();
     void menuCaptionsAndShortcuts_data();
     void menuCaptionsAndShortcuts();
@@ -182,6 +186,24 @@ void TestStartup::startupState() {
     ReplaySheetSteps(ClearSheetSteps(), *SheetBitmap);
     QCOMPARE(SheetBitmap->pixelColor(175, 110), MainForm->palette().color(QPalette::Window));
     QCOMPARE(MainForm->windowTitle(), QStringLiteral("\"Тарвель\" календарь"));
+}
+
+void TestStartup::startupOrder() {
+    // The main window comes first: its greeting is the first box a holiday
+    // shows, and a missing line file's box follows it.
+    QTemporaryDir noFile;
+    QVERIFY(noFile.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(noFile.path());
+    QStringList captions;
+    {
+        AppFixture app(QDate(2024, 3, 8), 3u, AppFixture::UseCurrentFolder);
+        for (const RecordedBox& box : app.boxes) captions << box.caption + QStringLiteral(": ") + box.text;
+        QVERIFY(MainForm && CalBox && AboutBox && CalForm && HelpBox && RepBox);
+    }
+    QDir::setCurrent(previous);
+    QCOMPARE(captions, (QStringList{QStringLiteral(" Праздники: С Восьмым Марта!"),
+                                    QStringLiteral("\"Тарвель\" календарь: Не удаётся открыть файл Repl.dat.")}));
 }
 
 void TestStartup::mainWindowLayout() {

@@ -9,9 +9,15 @@ The copy lives in a temporary folder with one build folder of its own, so each
 fault costs an incremental build of the files it touches. In the copy the
 program's libraries are built shared and the test programs are not linked again
 when only a library changed, so a fault in a source file costs one compile and
-one library link. The tree itself is never changed. Prints one line per fault,
-"caught" (with the first test that failed) or "missed", and a summary line;
-exits 1 when a fault is missed or does not build.
+one library link. The tree itself is never changed.
+
+A fault is caught when a named test fails (a crash, an abort or ctest's own
+time-out inside the test counts) and fails again when it is run a second time.
+Prints one line per fault with the test that caught it, or why it was not
+caught: missed (every test passed), unsteady (the test failed once, then
+passed), not built, timed out (the whole run passed this script's own limit)
+or no test failed (ctest failed without naming a test that ran and failed).
+Ends with a summary line; exits 1 unless every fault was caught.
 """
 
 import argparse
@@ -26,10 +32,21 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FAULTS = os.path.join(ROOT, "tools", "faults.txt")
 
-# The print, install, package and X session checks and the large-file
-# measurements guard no calendar rule and take minutes, so they are left out;
-# everything else is built and run.
-SKIPPED_TESTS = r"^(print_|tst_print|install_check|deb_check|drive_check|tst_hostile_(line_ends|short_lines|long_line|over_limit|sparse))"
+# The install, package and X session checks guard no rule of the program,
+# and the interrupted-run check guards the tests' own print server: they are
+# left out. Everything else is built and run, the print tests and the
+# large-file measurements included.
+SKIPPED_TESTS = r"^(install_check|deb_check|drive_check|print_interrupted_run)$"
+
+# ctest's summary line for a test that did not pass: "NN - name (why)".
+# "Not Run" and "Disabled" name tests that never ran, so they catch nothing;
+# every other reason (Failed, Timeout, SEGFAULT, Subprocess aborted, ...) is
+# the test's own.
+FAILED = re.compile(r"^\s*\d+ - (\S+) \(([^)]+)\)\s*$")
+NOT_RUN = ("Not Run", "Disabled")
+
+# This script's own limit on one ctest run, far above ctest's per-test limit.
+RUN_LIMIT = 1800
 
 
 class Fault:
@@ -127,17 +144,47 @@ def build(build_dir, log, jobs):
     return run(["cmake", "--build", build_dir, "--parallel", str(jobs)], None, log)
 
 
-def test(build_dir, log):
-    rc = run(["ctest", "--test-dir", build_dir, "-E", SKIPPED_TESTS, "--stop-on-failure", "--parallel", "2", "--timeout", "300",
-              "--output-on-failure"], None, log, timeout=1800)
-    failed = ""
+def failed_tests(log):
+    """The tests that ctest's closing summary says ran and did not pass, in
+    its order (the tests' own output above it is not read)."""
+    failed = []
+    in_summary = False
     with open(log, errors="replace") as f:
         for line in f:
-            m = re.search(r"\d+ - (\S+) \((Failed|Timeout|SEGFAULT|Subprocess aborted|Exception)", line)
-            if m:
-                failed = m.group(1)
-                break
-    return rc, failed
+            if line.startswith("The following tests FAILED:"):
+                in_summary = True
+                continue
+            m = FAILED.match(line) if in_summary else None
+            if m and m.group(2) not in NOT_RUN and m.group(1) not in failed:
+                failed.append(m.group(1))
+    return failed
+
+
+def test(build_dir, log, only=None):
+    """Runs the tests (or only the one named, with the fixtures it needs) and
+    returns ctest's exit code, 124 on this script's own time-out, and the
+    tests that failed."""
+    select = ["-R", "^" + re.escape(only) + "$"] if only else ["-E", SKIPPED_TESTS, "--stop-on-failure"]
+    rc = run(["ctest", "--test-dir", build_dir, *select, "--parallel", "2", "--timeout", "300",
+              "--output-on-failure"], None, log, timeout=RUN_LIMIT)
+    return rc, failed_tests(log)
+
+
+def verdict_of_run(build_dir, logs, ident):
+    """What the tests make of the planted fault: (kind, text), kind being
+    caught, missed, unsteady, timeout or unnamed."""
+    rc, failed = test(build_dir, os.path.join(logs, ident + "-test.log"))
+    if rc == 124:
+        return "timeout", "TIMED OUT"
+    if rc == 0:
+        return "missed", "MISSED"
+    if not failed:
+        return "unnamed", "NO TEST FAILED"
+    name = failed[0]
+    again_rc, again = test(build_dir, os.path.join(logs, ident + "-again.log"), only=name)
+    if again_rc != 124 and name in again:
+        return "caught", f"caught   by {name}"
+    return "unsteady", f"UNSTEADY {name}"
 
 
 # The program's libraries, built shared in the copy.
@@ -228,12 +275,13 @@ def main():
             return 2
         rc, failed = test(build_dir, os.path.join(logs, "baseline-test.log"))
         if rc != 0:
-            print(f"the unchanged copy fails {failed or 'its tests'}: {logs}/baseline-test.log")
+            print(f"the unchanged copy fails {', '.join(failed) or 'its tests'}: {logs}/baseline-test.log")
             args.keep = True
             return 2
         print(f"unchanged copy: built and passed in {time.monotonic() - began:.0f} s", flush=True)
 
-        caught, missed, unbuilt = [], [], []
+        kinds = ("caught", "missed", "unsteady", "unbuilt", "timeout", "unnamed")
+        results = {kind: [] for kind in kinds}
         for fault in faults:
             started = time.monotonic()
             path = os.path.join(source_dir, fault.fields["file"])
@@ -245,29 +293,25 @@ def main():
                 f.write(original[:at] + fault.fields["replace"] + original[at + len(find):])
             try:
                 if build(build_dir, os.path.join(logs, fault.ident + "-build.log"), args.jobs) != 0:
-                    unbuilt.append(fault)
-                    verdict = "NO BUILD"
+                    kind, verdict = "unbuilt", "NO BUILD"
                 else:
-                    rc, failed = test(build_dir, os.path.join(logs, fault.ident + "-test.log"))
-                    if rc != 0:
-                        caught.append(fault)
-                        verdict = f"caught   by {failed or '?'}"
-                    else:
-                        missed.append(fault)
-                        verdict = "MISSED  "
+                    kind, verdict = verdict_of_run(build_dir, logs, fault.ident)
             finally:
                 with open(path, "w", encoding="utf-8") as f:
                     f.write(original)
-            print(f"{verdict:<32} {fault.ident:<34} {time.monotonic() - started:4.0f} s  {fault.fields['means']}",
+            results[kind].append(fault)
+            print(f"{verdict:<40} {fault.ident:<34} {time.monotonic() - started:4.0f} s  {fault.fields['means']}",
                   flush=True)
 
         minutes = (time.monotonic() - began) / 60
-        print(f"faults: {len(faults)}, caught: {len(caught)}, missed: {len(missed)}, "
-              f"not built: {len(unbuilt)}; {minutes:.1f} min")
-        if missed or unbuilt:
+        print(f"faults: {len(faults)}, caught: {len(results['caught'])}, missed: {len(results['missed'])}, "
+              f"unsteady: {len(results['unsteady'])}, not built: {len(results['unbuilt'])}, "
+              f"timed out: {len(results['timeout'])}, no test failed: {len(results['unnamed'])}; {minutes:.1f} min")
+        everything_caught = len(results["caught"]) == len(faults)
+        if not everything_caught:
             args.keep = True
             print(f"logs in {logs}")
-        return 0 if not missed and not unbuilt else 1
+        return 0 if everything_caught else 1
     finally:
         if not args.keep:
             shutil.rmtree(work, ignore_errors=True)
