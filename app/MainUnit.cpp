@@ -104,10 +104,10 @@ bool RunEntryLoop(EntryPurpose purpose) {
     for (;;) {
         if (sheet) {
             CalBox->DayEdit->setText(QStringLiteral("1"));
-            CalBox->DayEdit->setVisible(false);
+            CalBox->ShowDayField(false);
         }
         CalBox->exec();
-        if (sheet) CalBox->DayEdit->setVisible(true);
+        if (sheet) CalBox->ShowDayField(true);
         switch (EntryStatus) {
         case EntryInvalid:
             ShowMessageBox(kInvalidDateText, kErrorCaption, BoxIcon::Error);

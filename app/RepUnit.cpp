@@ -40,9 +40,10 @@ TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
     RepMemo->setFocusPolicy(Qt::ClickFocus);
     RepMemo->setAccessibleName(QStringLiteral("Реплика дня"));
     RepMemo->setAccessibleDescription(QStringLiteral("Пословица или цитата"));
-    QPalette palette = RepMemo->palette();
-    palette.setColor(QPalette::Base, platform::MenuColor());
-    RepMemo->setPalette(palette);
+    // The memo stands on the window's face, in the face's text colour, in
+    // a light palette and a dark one alike.
+    RepMemo->viewport()->setBackgroundRole(QPalette::Window);
+    RepMemo->setForegroundRole(QPalette::WindowText);
 
     setTabOrder(BitBtn1, RepMemo);
     BitBtn1->setFocus();
