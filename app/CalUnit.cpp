@@ -81,8 +81,7 @@ std::int32_t ValidateEntry(const ParsedInteger& year, std::int32_t month, const 
 TCalBox::TCalBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CalBox"));
     setWindowTitle(QStringLiteral("Календарь"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Dialog));
     setFont(platform::DialogFont());
     setFixedSize(336, 154);
     move(262, 170);

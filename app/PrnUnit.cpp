@@ -16,7 +16,7 @@ TCalForm* CalForm = nullptr;
 TCalForm::TCalForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CalForm"));
     setWindowTitle(QStringLiteral("Календарик"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Dialog));
     setFont(platform::DialogFont());
     setFixedSize(344, 258);
     move(278, 153);
@@ -54,7 +54,7 @@ void TCalForm::PutTitleOnPaper() {
 }
 
 void TCalForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange) PutTitleOnPaper();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) PutTitleOnPaper();
     QDialog::changeEvent(event);
 }
 

@@ -121,6 +121,12 @@ QFont DialogFont() { return Face(QStringLiteral("Liberation Sans"), QFont::SansS
 QFont SerifFont(int pixelHeight) { return Face(QStringLiteral("Liberation Serif"), QFont::Serif, pixelHeight); }
 QFont ArialFont(int pixelHeight) { return Face(QStringLiteral("Liberation Sans"), QFont::SansSerif, pixelHeight); }
 
+Qt::WindowFlags FixedSizeWindowFlags(Qt::WindowFlags kindAndButtons) {
+    const Qt::WindowFlags flags = kindAndButtons | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    return flags & ~Qt::WindowMaximizeButtonHint;
+}
+
 QPixmap Picture(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)); }
 
 QIcon ApplicationIcon() {

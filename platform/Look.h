@@ -48,6 +48,11 @@ QFont DialogFont();
 QFont SerifFont(int pixelHeight); // Times-like
 QFont ArialFont(int pixelHeight); // Arial-like
 
+// The flags of a window of fixed size: title, close box and the given kind
+// and buttons, and never a maximise button. Asking for exactly these
+// decorations tells the window manager that the rest stay off.
+Qt::WindowFlags FixedSizeWindowFlags(Qt::WindowFlags kindAndButtons);
+
 // A picture from the program's resources by its base name ("week", "printer").
 QPixmap Picture(const QString& name);
 // The program's own icon, at every size it is drawn in.
