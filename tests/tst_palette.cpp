@@ -20,7 +20,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTest>
 
 #include <cmath>
@@ -45,7 +44,7 @@ QPalette MakeDark(QColor window, QColor text, QColor base, QColor tipBase, QColo
 QPalette PaletteOf(Scheme scheme) {
     switch (scheme) {
     case Scheme::Desktop: return QApplication::palette();
-    case Scheme::Light: return QApplication::style()->standardPalette();
+    case Scheme::Light: return QPalette(QColor(0xef, 0xef, 0xef)); // the classic light grey face
     // The grey of the common GTK dark theme.
     case Scheme::DarkGrey: return MakeDark(QColor(0x35, 0x35, 0x35), QColor(0xee, 0xee, 0xec), QColor(0x2d, 0x2d, 0x2d),
                                            QColor(0x00, 0x00, 0x00), QColor(0xff, 0xff, 0xff));

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs a test program as a user of a GTK desktop with a dark theme meets it:
+# on a private X server, with Qt's GTK platform theme and the dark variant of
+# the default GTK theme. The server is ended by its process id.
+#   under_gtk.sh PROGRAM [ARGUMENTS...]
+set -uo pipefail
+source "$(dirname "$0")/private_x.sh"
+start_private_x || { echo "no X server" >&2; exit 1; }
+trap 'kill "$xvfb_pid" 2>/dev/null' EXIT
+export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark TARVEL_DESKTOP_DARK=1
+export XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+"$@"
