@@ -125,31 +125,33 @@ bool SameHue(const QColor& a, const QColor& b) {
     return std::min(d, 360 - d) <= 12 && a.hsvSaturation() > 40;
 }
 
-// The texts of every window, and the hue each was designed in (none: the
-// window's own text colour). Texts on the sheet keep their hue in every palette.
+// The texts of every window, the hue each was designed in (none: the
+// window's own text colour) and what it stands on: the window's face, unless
+// said otherwise. Texts on the sheet keep their hue in every palette.
+enum class Ground { Face, Paper, Tooltip };
 struct TextRow {
     QWidget* (*window)();
     const char* name;
     QColor hue;
-    bool onPaper;
+    Ground ground = Ground::Face;
 };
 
 const TextRow kTexts[] = {
-    {[]() -> QWidget* { return MainForm; }, "Label1", Qt::blue, false},
-    {[]() -> QWidget* { return MainForm; }, "DateLabel", Qt::red, false},
-    {[]() -> QWidget* { return CalBox; }, "Label1", {}, false},
-    {[]() -> QWidget* { return CalBox; }, "Label2", {}, false},
-    {[]() -> QWidget* { return CalBox; }, "Label3", {}, false},
-    {[]() -> QWidget* { return AboutBox; }, "RxLabel5", Qt::blue, false},
-    {[]() -> QWidget* { return AboutBox; }, "RxLabel1", {}, false},
-    {[]() -> QWidget* { return AboutBox; }, "RxLabel2", {}, false},
-    {[]() -> QWidget* { return AboutBox; }, "RxLabel3", {}, false},
-    {[]() -> QWidget* { return AboutBox; }, "RxLabel4", {}, false},
-    {[]() -> QWidget* { return AboutBox; }, "Label4", Qt::blue, false},
-    {[]() -> QWidget* { return AboutBox; }, "Label5", Qt::blue, false},
-    {[]() -> QWidget* { return CalForm; }, "Label1", Qt::blue, true},
-    {[]() -> QWidget* { return HelpBox; }, "HelpMemo", {}, false},
-    {[]() -> QWidget* { return RepBox; }, "RepMemo", {}, false},
+    {[]() -> QWidget* { return MainForm; }, "Label1", Qt::blue},
+    {[]() -> QWidget* { return MainForm; }, "DateLabel", Qt::red},
+    {[]() -> QWidget* { return CalBox; }, "Label1", {}},
+    {[]() -> QWidget* { return CalBox; }, "Label2", {}},
+    {[]() -> QWidget* { return CalBox; }, "Label3", {}},
+    {[]() -> QWidget* { return AboutBox; }, "RxLabel5", Qt::blue},
+    {[]() -> QWidget* { return AboutBox; }, "RxLabel1", {}},
+    {[]() -> QWidget* { return AboutBox; }, "RxLabel2", {}},
+    {[]() -> QWidget* { return AboutBox; }, "RxLabel3", {}},
+    {[]() -> QWidget* { return AboutBox; }, "RxLabel4", {}},
+    {[]() -> QWidget* { return AboutBox; }, "Label4", Qt::blue},
+    {[]() -> QWidget* { return AboutBox; }, "Label5", Qt::blue},
+    {[]() -> QWidget* { return CalForm; }, "Label1", Qt::blue, Ground::Paper},
+    {[]() -> QWidget* { return HelpBox; }, "HelpMemo", {}, Ground::Tooltip},
+    {[]() -> QWidget* { return RepBox; }, "RepMemo", {}},
 };
 
 void AddSchemeRows() {
@@ -210,7 +212,10 @@ void TestPalette::textsReadable() {
         const QString seen = QStringLiteral("%1: %2 on %3 (%4:1)")
                                  .arg(where, drawn.ink.name(), drawn.ground.name())
                                  .arg(drawn.contrast(), 0, 'f', 2);
-        if (row.onPaper) {
+        // No patch of another colour under a text.
+        if (row.ground == Ground::Face && drawn.ground != window->palette().color(QPalette::Window))
+            faults << seen + QStringLiteral(", not on the window's face");
+        if (row.ground == Ground::Paper) {
             // Paper: light, and the designed ink, whatever the palette.
             if (drawn.ground.lightness() < 200 || !IsInk(drawn.ink, row.hue)) faults << seen;
         } else if (!dark) {
