@@ -91,6 +91,17 @@ int main(int argc, char** argv) {
     });
     MainForm->Cal1Click();
 
+    // The dialog as the month sheet asks for a month: no day, the focus on the
+    // month list and marked.
+    const QString sheetDialog = out.filePath("sheet-dialog.png");
+    QTimer::singleShot(0, [&] {
+        const bool saved = CalBox->grab().save(sheetDialog);
+        ok &= saved;
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(sheetDialog));
+        CalBox->BitBtn1->click();
+    });
+    MainForm->Cal1Click();
+
     MainForm->Today1Click();
     auto today = platform::MakeMessageBox(last.text, last.caption, last.icon);
     ok &= Save(today.get(), out.filePath("today.png"));
