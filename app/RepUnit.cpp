@@ -40,10 +40,9 @@ TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
     RepMemo->setFocusPolicy(Qt::ClickFocus);
     RepMemo->setAccessibleName(QStringLiteral("Реплика дня"));
     RepMemo->setAccessibleDescription(QStringLiteral("Пословица или цитата"));
-    // The memo stands on the window's face, in the face's text colour, in
-    // a light palette and a dark one alike.
+    // The memo stands on the window's face, whatever the palette: a face of
+    // its own would stay light under the light text of a dark palette.
     RepMemo->viewport()->setBackgroundRole(QPalette::Window);
-    RepMemo->setForegroundRole(QPalette::WindowText);
 
     setTabOrder(BitBtn1, RepMemo);
     BitBtn1->setFocus();
