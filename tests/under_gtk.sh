@@ -6,8 +6,8 @@
 set -uo pipefail
 source "$(dirname "$0")/private_x.sh"
 start_private_x || { echo "no X server" >&2; exit 1; }
-trap 'kill "$xvfb_pid" 2>/dev/null' EXIT
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark TARVEL_DESKTOP_DARK=1
-export XDG_RUNTIME_DIR=$(mktemp -d)
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 "$@"
