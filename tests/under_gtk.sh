@@ -5,9 +5,10 @@
 #   under_gtk.sh PROGRAM [ARGUMENTS...]
 set -uo pipefail
 source "$(dirname "$0")/private_x.sh"
-start_private_x || { echo "no X server" >&2; exit 1; }
-export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark TARVEL_DESKTOP_DARK=1
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+xvfb_pid=
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+start_private_x || { echo "no X server" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark TARVEL_DESKTOP_DARK=1
 "$@"
