@@ -54,7 +54,7 @@ TShadowLabel* MakeShadow(QWidget* parent, const char* name, const QString& text,
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("О программе..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Dialog));
     setFont(platform::DialogFont());
     setFixedSize(260, 184);
     move(280, 139);

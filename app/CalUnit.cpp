@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,8 +81,7 @@ std::int32_t ValidateEntry(const ParsedInteger& year, std::int32_t month, const 
 TCalBox::TCalBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CalBox"));
     setWindowTitle(QStringLiteral("Календарь"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Dialog));
     setFont(platform::DialogFont());
     setFixedSize(336, 154);
     move(262, 170);
@@ -142,10 +142,32 @@ void TCalBox::CreateControls() {
     BitBtn1->setAccessibleDescription(QStringLiteral("Закрыть окно, ничего не вычисляя"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { CancButtonClick(); }); });
 
+    // Enter in the month list presses OK, as in the fields. Some desktop
+    // styles open the list on Enter; the list opens with Space, F4 or
+    // Alt+Down there as everywhere.
+    MonthBox->installEventFilter(this);
+
     setTabOrder(DayEdit, MonthBox);
     setTabOrder(MonthBox, YearEdit);
     setTabOrder(YearEdit, OkButton);
     setTabOrder(OkButton, BitBtn1);
+}
+
+void TCalBox::ShowDayField(bool shown) {
+    DayEdit->setVisible(shown);
+    Label1->setVisible(shown);
+}
+
+bool TCalBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == MonthBox && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            OkButton->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TCalBox::FormCreate() {
@@ -166,7 +188,11 @@ void TCalBox::showEvent(QShowEvent* event) {
 
 void TCalBox::FormShow() {
     EntryStatus = EntryCancelled;
-    DayEdit->setFocus();
+    // The first field that is shown takes the focus, and its mark shows at
+    // once, as after a Tab: the user sees where typing goes.
+    if (DayEdit->isVisible()) DayEdit->setFocus(Qt::TabFocusReason);
+    else MonthBox->setFocus(Qt::TabFocusReason);
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TCalBox::OkButtonClick() {

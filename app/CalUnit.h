@@ -56,12 +56,16 @@ public:
     QPushButton* OkButton;
     QPushButton* BitBtn1;
 
+    // The day field with its caption: the month sheet asks no day.
+    void ShowDayField(bool shown);
+
     void FormCreate();
     void OkButtonClick();
     void CancButtonClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();

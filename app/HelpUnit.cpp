@@ -54,8 +54,8 @@ THelpBox::THelpBox(QWidget* parent) : QWidget(parent) {
     Q_UNUSED(accessibleAsWindow);
     setObjectName(QStringLiteral("HelpBox"));
     setWindowTitle(QStringLiteral("Справка"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                 Qt::WindowStaysOnTopHint));
     setFont(platform::DialogFont());
     setFixedSize(227, 279);
     move(275, 132);

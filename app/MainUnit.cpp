@@ -104,10 +104,10 @@ bool RunEntryLoop(EntryPurpose purpose) {
     for (;;) {
         if (sheet) {
             CalBox->DayEdit->setText(QStringLiteral("1"));
-            CalBox->DayEdit->setVisible(false);
+            CalBox->ShowDayField(false);
         }
         CalBox->exec();
-        if (sheet) CalBox->DayEdit->setVisible(true);
+        if (sheet) CalBox->ShowDayField(true);
         switch (EntryStatus) {
         case EntryInvalid:
             ShowMessageBox(kInvalidDateText, kErrorCaption, BoxIcon::Error);
@@ -147,8 +147,7 @@ std::optional<GreetingBox> FindGreeting(int month, int day, int weekday) {
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ApplicationTitleText());
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint));
     CreateMenu();
     CreateBody();
     CreateToolBar();

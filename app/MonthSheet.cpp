@@ -72,7 +72,7 @@ std::string MonthSheetTitle(std::int32_t month, std::int32_t year) {
 
 void ReplaySheetSteps(const SheetSteps& steps, QImage& image) {
     QPainter painter(&image);
-    const QColor menu = platform::MenuColor();
+    const QColor menu = platform::PaperColor();
     painter.setBackground(menu);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setFont(platform::DialogFont());

@@ -45,5 +45,6 @@ SheetSteps MonthSheetSteps(std::int32_t month, std::int32_t year, std::int32_t f
 std::string MonthSheetTitle(std::int32_t month, std::int32_t year);
 
 // Draws the steps on the image with a black 1-pixel pen, a solid brush in the
-// menu colour and the dialog font; texts stand on an opaque background.
+// paper colour and the dialog font; texts stand on an opaque background. The
+// sheet is paper: the same light face and ink whatever the desktop's palette.
 void ReplaySheetSteps(const SheetSteps& steps, QImage& image);

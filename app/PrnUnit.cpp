@@ -16,7 +16,7 @@ TCalForm* CalForm = nullptr;
 TCalForm::TCalForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CalForm"));
     setWindowTitle(QStringLiteral("Календарик"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Dialog));
     setFont(platform::DialogFont());
     setFixedSize(344, 258);
     move(278, 153);
@@ -34,10 +34,9 @@ TCalForm::TCalForm(QWidget* parent) : QDialog(parent) {
     title.setItalic(true);
     Label1->setFont(title);
     Label1->setAutoFillBackground(true);
-    QPalette palette = Label1->palette();
-    palette.setColor(QPalette::Window, platform::ButtonFaceColor());
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    Label1->setPalette(palette);
+    Label1->setBackgroundRole(QPalette::Button);
+    PutTitleOnPaper();
+    platform::SetTextColor(Label1, Qt::blue);
 
     PrnBtn = new QPushButton(platform::PictureIcon(QStringLiteral("printer")), QStringLiteral("Печать"), this);
     PrnBtn->setObjectName(QStringLiteral("PrnBtn"));
@@ -49,6 +48,16 @@ TCalForm::TCalForm(QWidget* parent) : QDialog(parent) {
     connect(PrnBtn, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { PrnBtnClick(); }); });
 }
 
+void TCalForm::PutTitleOnPaper() {
+    // The title stands on the sheet, which is paper in every palette.
+    if (Label1->palette() != platform::PaperPalette()) Label1->setPalette(platform::PaperPalette());
+}
+
+void TCalForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) PutTitleOnPaper();
+    QDialog::changeEvent(event);
+}
+
 void TCalForm::paintEvent(QPaintEvent*) { FormPaint(); }
 
 void TCalForm::FormPaint() {
@@ -57,9 +66,21 @@ void TCalForm::FormPaint() {
     painter.drawImage(0, 0, *SheetBitmap);
 }
 
-void TCalForm::PrnBtnClick() {
-    // The page holds the window's client area as it is painted on the screen.
+QImage TCalForm::PageImage() {
+    // The page holds the window's client area as it is painted on the screen,
+    // but on paper: under a dark palette the window is drawn for the page in
+    // the light one, so that the page is not printed dark.
+    const QPalette screen = palette();
+    const bool ownPalette = testAttribute(Qt::WA_SetPalette);
+    setPalette(platform::PaperPalette());
     const QImage image = grab().toImage();
+    if (ownPalette) setPalette(screen);
+    else setPalette(QPalette());
+    return image;
+}
+
+void TCalForm::PrnBtnClick() {
+    const QImage image = PageImage();
     if (!platform::PrintImageOnCurrentPrinter(image, size()))
         platform::ShowMessageBox(QStringLiteral("Ошибка печати!"), QStringLiteral(" Календарь"),
                                  platform::BoxIcon::Error);

@@ -18,12 +18,16 @@ public:
     QPushButton* PrnBtn;
 
     void PrnBtnClick();
+    // The window's picture as it goes on the page.
+    QImage PageImage();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormPaint();
+    void PutTitleOnPaper();
 };
 
 extern TCalForm* CalForm;

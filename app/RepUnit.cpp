@@ -17,7 +17,7 @@ constexpr qsizetype MaxShownLength = 4096;
 TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("RepBox"));
     setWindowTitle(QStringLiteral("Реплика дня"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Dialog));
     setFont(platform::DialogFont());
     setFixedSize(249, 112);
     move(287, 184);
@@ -40,9 +40,9 @@ TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
     RepMemo->setFocusPolicy(Qt::ClickFocus);
     RepMemo->setAccessibleName(QStringLiteral("Реплика дня"));
     RepMemo->setAccessibleDescription(QStringLiteral("Пословица или цитата"));
-    QPalette palette = RepMemo->palette();
-    palette.setColor(QPalette::Base, platform::MenuColor());
-    RepMemo->setPalette(palette);
+    // The memo stands on the window's face, whatever the palette: a face of
+    // its own would stay light under the light text of a dark palette.
+    RepMemo->viewport()->setBackgroundRole(QPalette::Window);
 
     setTabOrder(BitBtn1, RepMemo);
     BitBtn1->setFocus();

@@ -26,7 +26,7 @@ QAccessibleInterface* ShadowLabelFactory(const QString& className, QObject* obje
 
 } // namespace
 
-TShadowLabel::TShadowLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text), color_(Qt::black) {
+TShadowLabel::TShadowLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
     static const bool registered = (QAccessible::installFactory(ShadowLabelFactory), true);
     Q_UNUSED(registered);
     FitToText();
@@ -68,11 +68,15 @@ void TShadowLabel::changeEvent(QEvent* event) {
 
 void TShadowLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), platform::ButtonFaceColor());
+    const QPalette& colors = palette();
+    painter.fillRect(rect(), colors.color(QPalette::Window));
     painter.setFont(font());
     const QRect box = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(platform::HighlightColor());
+    // A light shadow under dark ink; under light ink on a dark face the
+    // shadow is dark, or it would blur the letters into each other.
+    painter.setPen(colors.color(platform::IsDark(colors) ? QPalette::Shadow : QPalette::Light));
     painter.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, text_);
-    painter.setPen(color_);
+    // Without a colour of its own the caption is in the window's text colour.
+    painter.setPen(color_.isValid() ? platform::InkOn(color_, colors) : colors.color(QPalette::WindowText));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text_);
 }

@@ -1,6 +1,7 @@
 // A caption with a light shadow: the text drawn once one pixel to the right
-// and down in the highlight colour, then in place in its own colour, over a
-// box filled with the window colour and sized to the text.
+// and down in the highlight colour, then in place in its own colour (the
+// window's text colour unless one is set), over a box filled with the window
+// colour and sized to the text.
 #pragma once
 
 #include <QWidget>
@@ -24,5 +25,5 @@ private:
     void FitToText();
 
     QString text_;
-    QColor color_;
+    QColor color_; // invalid: the window's text colour
 };

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPalette>
+#include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -12,11 +16,92 @@ QColor MenuColor() { return QApplication::palette().color(QPalette::Window); }
 QColor InfoColor() { return QApplication::palette().color(QPalette::ToolTipBase); }
 QColor HighlightColor() { return QApplication::palette().color(QPalette::Light); }
 
-void SetTextColor(QWidget* label, const QColor& color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+bool IsDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+
+namespace {
+
+// Relative luminance: the sRGB channels made linear and weighted as the eye sees them.
+double Luminance(const QColor& color) {
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
 }
+
+// 4.5:1 is the guidelines' least contrast for text; the margin covers the
+// rounding of tints and the blending of a glyph's edges.
+constexpr double kReadableContrast = 4.8;
+
+QColor Mixed(const QColor& color, const QColor& with, double share) {
+    auto mix = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+    return QColor(mix(color.red(), with.red()), mix(color.green(), with.green()), mix(color.blue(), with.blue()));
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor InkOn(const QColor& hue, const QPalette& palette, QPalette::ColorRole background) {
+    if (!IsDark(palette)) return hue;
+    // Mixed with white step by step: the hue stays, only its lightness grows.
+    const QColor ground = palette.color(background);
+    for (int step = 0; step <= 20; ++step) {
+        const QColor tint = Mixed(hue, Qt::white, step / 20.0);
+        if (ContrastRatio(tint, ground) >= kReadableContrast) return tint;
+    }
+    return Qt::white;
+}
+
+namespace {
+
+const char* const kHueProperty = "tarvelTextHue";
+
+// Draws a label's text in the ink of its hue on the label's own palette,
+// again each time that palette changes.
+class HueKeeper : public QObject {
+public:
+    using QObject::QObject;
+    static void Apply(QWidget* label) {
+        const QColor ink = InkOn(label->property(kHueProperty).value<QColor>(), label->palette(), label->backgroundRole());
+        const QPalette::ColorRole role = label->foregroundRole();
+        if (label->palette().color(role) == ink) return; // also ends the change it causes
+        QPalette palette = label->palette();
+        palette.setColor(role, ink);
+        label->setPalette(palette);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+            Apply(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+void SetTextColor(QWidget* label, const QColor& hue) {
+    static HueKeeper* const keeper = new HueKeeper(qApp);
+    label->setProperty(kHueProperty, hue);
+    label->removeEventFilter(keeper);
+    label->installEventFilter(keeper);
+    HueKeeper::Apply(label);
+}
+
+QPalette PaperPalette() {
+    const QPalette current = QApplication::palette();
+    if (!IsDark(current)) return current;
+    // The style's own palette is its light one; a style that has only a dark
+    // one gets the classic light grey face.
+    const QPalette standard = QApplication::style()->standardPalette();
+    return IsDark(standard) ? QPalette(QColor(0xef, 0xef, 0xef)) : standard;
+}
+
+QColor PaperColor() { return PaperPalette().color(QPalette::Window); }
 
 namespace {
 
@@ -35,6 +120,12 @@ QFont Face(const QString& family, QFont::StyleHint hint, int pixelHeight) {
 QFont DialogFont() { return Face(QStringLiteral("Liberation Sans"), QFont::SansSerif, 11); }
 QFont SerifFont(int pixelHeight) { return Face(QStringLiteral("Liberation Serif"), QFont::Serif, pixelHeight); }
 QFont ArialFont(int pixelHeight) { return Face(QStringLiteral("Liberation Sans"), QFont::SansSerif, pixelHeight); }
+
+Qt::WindowFlags FixedSizeWindowFlags(Qt::WindowFlags kindAndButtons) {
+    const Qt::WindowFlags flags = kindAndButtons | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    return flags & ~Qt::WindowMaximizeButtonHint;
+}
 
 QPixmap Picture(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)); }
 

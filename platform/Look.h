@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 
@@ -14,18 +15,43 @@ class QWidget;
 namespace platform {
 
 QColor ButtonFaceColor();  // the face of dialogs and buttons
-QColor MenuColor();        // the background of menus and of the month sheet
+QColor MenuColor();        // the background of menus
 QColor InfoColor();        // the background of tooltips
 QColor HighlightColor();   // the light edge of raised controls
 
-// Sets the colour a label draws its text in.
-void SetTextColor(QWidget* label, const QColor& color);
+// Whether a palette is dark: its window colour is darker than middle grey.
+// Every choice between the light and the dark look is made on this answer.
+bool IsDark(const QPalette& palette);
+
+// The contrast of two colours as the accessibility guidelines measure it,
+// from 1 (the same) to 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The colour a text of the given hue is drawn in over a background of the
+// palette. On a light palette the hue itself, as designed; on a dark one a
+// lighter tint of the same hue, light enough to be read.
+QColor InkOn(const QColor& hue, const QPalette& palette, QPalette::ColorRole background = QPalette::Window);
+
+// Sets the hue a label draws its text in. The label keeps it as the palette
+// changes (a theme switched while the program runs, the page made for print).
+void SetTextColor(QWidget* label, const QColor& hue);
+
+// The month sheet is paper: the menu colour of a light palette, and the same
+// light face under a dark one. PaperPalette is the palette a window is drawn
+// in to look as on paper: the current one when it is light.
+QColor PaperColor();
+QPalette PaperPalette();
 
 // The dialog face (a plain sans serif at 11 pixels).
 QFont DialogFont();
 // A face of the given family stand-in and pixel height.
 QFont SerifFont(int pixelHeight); // Times-like
 QFont ArialFont(int pixelHeight); // Arial-like
+
+// The flags of a window of fixed size: title, close box and the given kind
+// and buttons, and never a maximise button. Asking for exactly these
+// decorations tells the window manager that the rest stay off.
+Qt::WindowFlags FixedSizeWindowFlags(Qt::WindowFlags kindAndButtons);
 
 // A picture from the program's resources by its base name ("week", "printer").
 QPixmap Picture(const QString& name);

@@ -95,7 +95,7 @@ QList<Ink> InkRuns(const QImage& image, const QColor& background) {
 class TestLook : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { PrepareTestApplication(); }
+    void initTestCase();
     void enterInTheDateDialog_data();
     void enterInTheDateDialog();
     void mainKeysFromTheHelpWindow_data();
@@ -110,7 +110,17 @@ private slots:
     void bevels();
     void windowsForScreenReaders_data();
     void windowsForScreenReaders();
+    void firstFocusMarked_data();
+    void firstFocusMarked();
+    void noMaximiseOnFixedWindows_data();
+    void noMaximiseOnFixedWindows();
 };
+
+void TestLook::initTestCase() {
+    PrepareTestApplication();
+    // Run under a dark desktop theme, the theme must have been taken.
+    if (qEnvironmentVariableIsSet("TARVEL_DESKTOP_DARK")) QVERIFY(platform::IsDark(QApplication::palette()));
+}
 
 void TestLook::enterInTheDateDialog_data() {
     QTest::addColumn<int>("tabs");          // Tab presses from the day field
@@ -410,6 +420,64 @@ void TestLook::windowsForScreenReaders() {
     QVERIFY2(face->role() == QAccessible::Window || face->role() == QAccessible::Dialog,
              qPrintable(QString::number(face->role(), 16)));
     QCOMPARE(face->text(QAccessible::Name), widget->windowTitle());
+}
+
+void TestLook::firstFocusMarked_data() {
+    QTest::addColumn<bool>("sheet");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("caption"); // the day field's caption shows
+    QTest::newRow("weekday query") << false << "DayEdit" << true;
+    QTest::newRow("month sheet, no day asked") << true << "MonthBox" << false;
+}
+
+void TestLook::firstFocusMarked() {
+    // On the dialog's first showing after start, the focus is on the first
+    // field shown, and drawn so: the field looks otherwise without the mark.
+    QFETCH(bool, sheet);
+    QFETCH(QString, focus);
+    QFETCH(bool, caption);
+    AppFixture app(QDate(2024, 12, 14));
+    QString focused;
+    bool marked = false, captionShown = false;
+    app.script.add([&](QWidget* dialog) {
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QWidget* field = QApplication::focusWidget();
+        focused = field->objectName();
+        captionShown = CalBox->Label1->isVisible();
+        const QImage withMark = field->grab().toImage();
+        dialog->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        field->clearFocus();
+        const QImage withoutMark = field->grab().toImage();
+        marked = withMark != withoutMark;
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    if (sheet) MainForm->Cal1->trigger();
+    else MainForm->Week1->trigger();
+    QCOMPARE(focused, focus);
+    QVERIFY(marked);
+    QCOMPARE(captionShown, caption);
+    // After the month sheet's dialog the caption is back with its field.
+    QVERIFY(!CalBox->Label1->isHidden() && !CalBox->DayEdit->isHidden());
+}
+
+void TestLook::noMaximiseOnFixedWindows_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"MainForm", "CalBox", "AboutBox", "CalForm", "HelpBox", "RepBox"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestLook::noMaximiseOnFixedWindows() {
+    // Every window has a fixed size, and says it wants exactly the
+    // decorations it names, none of them a maximise button.
+    QFETCH(QString, window);
+    AppFixture app(QDate(2024, 12, 14));
+    QWidget* widget = WindowNamed(window);
+    QVERIFY(widget);
+    QCOMPARE(widget->minimumSize(), widget->maximumSize());
+    const Qt::WindowFlags flags = widget->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint) && flags.testFlag(Qt::WindowTitleHint));
 }
 
 int main(int argc, char** argv) {

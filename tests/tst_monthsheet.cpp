@@ -261,6 +261,7 @@ void TestMonthSheet::invalidEntryAsksAgainWithDayHidden() {
     app.script.add(EnterDate(QString(), 0, "-5"));
     app.script.add([](QWidget* w) {
         QVERIFY(CalBox->DayEdit->isHidden());
+        QVERIFY(CalBox->Label1->isHidden()); // no caption over the missing field
         QCOMPARE(CalBox->DayEdit->text(), QStringLiteral("1"));
         QCOMPARE(CalBox->YearEdit->text(), QStringLiteral("-5"));
         qobject_cast<QDialog*>(w)->reject();

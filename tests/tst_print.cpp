@@ -11,6 +11,9 @@
 #include "platform/ErrorHandler.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPalette>
+#include <QScopeGuard>
 #include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
@@ -31,12 +34,22 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The PDF files that arrived in the folder since the given moment.
-QFileInfoList NewPdfs(const QString& folder, const QDateTime& since) {
-    QFileInfoList found;
-    for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time))
-        if (file.lastModified() >= since) found.append(file);
+// The PDF files in the folder that are not among those seen before.
+QStringList Pdfs(const QString& folder) { return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+QStringList NewPdfs(const QString& folder, const QStringList& before) {
+    QStringList found;
+    for (const QString& file : Pdfs(folder))
+        if (!before.contains(file)) found.append(QDir(folder).filePath(file));
     return found;
+}
+
+// A dark palette, as a dark desktop theme gives it.
+QPalette DarkPalette() {
+    QPalette dark(QColor(0x3a, 0x3a, 0x3a), QColor(0x35, 0x35, 0x35));
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    return dark;
 }
 
 // Opens a month sheet and presses "Печать" in its window.
@@ -52,14 +65,26 @@ class TestPrint : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { PrepareTestApplication(); }
+    void print_data();
     void print();
     void failure();
 };
 
+void TestPrint::print_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    // The page is paper under a dark desktop theme too.
+    QTest::newRow("dark palette") << true;
+}
+
 void TestPrint::print() {
+    QFETCH(bool, dark);
     const QString out = qEnvironmentVariable("TARVEL_PDF_OUT");
     if (out.isEmpty()) QSKIP("run through ctest, which starts the print server");
-    const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+    const QStringList start = Pdfs(out);
+    const QPalette saved = QApplication::palette();
+    if (dark) QApplication::setPalette(DarkPalette());
+    const auto restore = qScopeGuard([&saved] { QApplication::setPalette(saved); });
     AppFixture app(QDate(2024, 12, 14));
     app.boxes.clear();
     PrintSheet(app, QStringLiteral("2003"), 0);
@@ -70,7 +95,7 @@ void TestPrint::print() {
     wait.start();
     while (NewPdfs(out, start).isEmpty() && wait.elapsed() < 60000) QTest::qWait(200);
     QCOMPARE(NewPdfs(out, start).size(), 1);
-    const QString pdf = NewPdfs(out, start).first().filePath(); // each job arrives whole
+    const QString pdf = NewPdfs(out, start).first(); // each job arrives whole
 
     // The queue's page: A4, printable from 0.25 in at the left and 0.5 in at the top.
     const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
@@ -102,6 +127,17 @@ void TestPrint::print() {
     QVERIFY2(page.pixelColor(corner).lightness() < 100, qPrintable(page.pixelColor(corner).name()));
     const QPoint inside(picture.left() + qRound(150 * scale), picture.top() + qRound(25 * scale));
     QVERIFY(page.pixelColor(inside).lightness() > 150);
+    // The whole page is light with dark ink: the window's face around the
+    // sheet and under the button is light, the button's caption dark.
+    for (const QPoint at : {QPoint(4, 4), QPoint(4, 240), QPoint(330, 250)}) {
+        const QPoint dot(picture.left() + qRound(at.x() * scale), picture.top() + qRound(at.y() * scale));
+        QVERIFY2(page.pixelColor(dot).lightness() > 200, qPrintable(page.pixelColor(dot).name()));
+    }
+    int darkInk = 0;
+    for (int y = 227; y < 252; ++y)
+        for (int x = 150; x < 240; ++x)
+            darkInk += page.pixelColor(picture.left() + qRound(x * scale), picture.top() + qRound(y * scale)).lightness() < 80;
+    QVERIFY2(darkInk > 20, qPrintable(QString::number(darkInk)));
 }
 
 void TestPrint::failure() {

@@ -1,7 +1,9 @@
 // Draws pictures of every window of the calendar, from the real program with
 // its clock fixed to Saturday 14 December 2024:
-//   tarvel-shots OUTDIR DATADIR
-// DATADIR holds Repl.dat. The pictures are the windows' client areas.
+//   tarvel-shots OUTDIR DATADIR [SUFFIX]
+// DATADIR holds Repl.dat. The pictures are the windows' client areas, named
+// for the window with SUFFIX before ".png" (main-dark.png for "-dark"); the
+// palette is the desktop's, so a dark theme gives the dark pictures.
 #include "AboutUnit.h"
 #include "CalUnit.h"
 #include "HelpUnit.h"
@@ -43,11 +45,19 @@ bool Save(QWidget* window, const QString& path) {
 
 int main(int argc, char** argv) {
     platform::TApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tarvel-shots OUTDIR DATADIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: tarvel-shots OUTDIR DATADIR [SUFFIX]\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    const QString suffix = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    struct {
+        const QDir& dir;
+        const QString& suffix;
+        QString filePath(const char* name) const {
+            return dir.filePath(QString::fromLatin1(name).replace(QStringLiteral(".png"), suffix + QStringLiteral(".png")));
+        }
+    } out{dir, suffix};
     PrepareApplication();
     platform::SetClockForTesting(QDate(2024, 12, 14));
     platform::SetRandomSeedForTesting(3u);
@@ -78,6 +88,17 @@ int main(int argc, char** argv) {
         CalBox->YearEdit->setText(QStringLiteral("2024"));
         CalBox->OkButton->click();
         QTimer::singleShot(0, [&] { ok &= Save(CalForm, sheet); });
+    });
+    MainForm->Cal1Click();
+
+    // The dialog as the month sheet asks for a month: no day, the focus on the
+    // month list and marked.
+    const QString sheetDialog = out.filePath("sheet-dialog.png");
+    QTimer::singleShot(0, [&] {
+        const bool saved = CalBox->grab().save(sheetDialog);
+        ok &= saved;
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(sheetDialog));
+        CalBox->BitBtn1->click();
     });
     MainForm->Cal1Click();
 
