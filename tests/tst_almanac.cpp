@@ -141,9 +141,10 @@ void TestAlmanac::todaysEntry_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("1 January") << QDate(2025, 1, 1)
                                << "Именинники: Григорий, Тимофей.\rНовый Год. Всемирный день мира. 1958-вступил в силу "
-                                  "Договор об учреждении ЕЭС(Европейский Союз).";
-    QTest::newRow("3 January") << QDate(2025, 1, 3) << "Именинники: Пётр.\r";
-    QTest::newRow("7 January") << QDate(2025, 1, 7) << "Именинники: нет.\r";
+                                  "Договор об учреждении ЕЭС(Европейский Союз).\rИдёт Рождественский пост.";
+    // The day's feast or fast, a line of its own, follows the almanac's texts.
+    QTest::newRow("3 January") << QDate(2025, 1, 3) << "Именинники: Пётр.\r\rИдёт Рождественский пост.";
+    QTest::newRow("7 January") << QDate(2025, 1, 7) << "Именинники: нет.\r\rСегодня Рождество Христово.";
     QTest::newRow("29 February 2024") << QDate(2024, 2, 29) << "Именинники: нет.\r";
     QTest::newRow("26 April") << QDate(2025, 4, 26)
                               << "Именинники: нет.\rДень памяти погибших в радиационных авариях и катастрофах. "
@@ -169,7 +170,7 @@ void TestAlmanac::todayAfterALaterQuery() {
     app.boxes.clear();
     MainForm->Today1->trigger();
     QCOMPARE(app.boxes.size(), 1);
-    QCOMPARE(app.boxes[0].text, QStringLiteral("Именинники: Пётр.\r"));
+    QCOMPARE(app.boxes[0].text, QStringLiteral("Именинники: Пётр.\r\rИдёт Рождественский пост."));
 }
 
 int main(int argc, char** argv) {

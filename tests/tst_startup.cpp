@@ -146,6 +146,14 @@ void TestStartup::greetings_data() {
     row("Thursday 13 March 2025: none", {2025, 3, 13}, {});
     row("Friday 14 March 2025: none", {2025, 3, 14}, {});
     row("an ordinary day: none", {2024, 12, 14}, {});
+    const QString easter = QStringLiteral("Христос воскресе!");
+    row("Easter 2026", {2026, 4, 12}, easter, holidays, warning);
+    row("Easter 1917, 2 April old style", {1917, 4, 15}, easter, holidays, warning);
+    row("the day after Easter: none", {2026, 4, 13}, {});
+    row("Easter 2027 on 2 May: the table's greeting", {2027, 5, 2}, QStringLiteral("Да здравствует 1 Мая!"),
+        holidays, warning);
+    row("Easter 2005 on 1 May: the table's greeting", {2005, 5, 1}, QStringLiteral("Да здравствует 1 Мая!"),
+        holidays, warning);
 }
 
 void TestStartup::greetings() {
