@@ -81,7 +81,7 @@ TEasterForm::TEasterForm(QWidget* parent) : QDialog(parent) {
     // The field's own keys first: Enter shows the year typed, Page Up and Page Down step.
     YearEdit->installEventFilter(this);
     FeastList->installEventFilter(this);
-    resize(520, 560);
+    resize(520, 480);
 }
 
 void TEasterForm::CreateControls() {

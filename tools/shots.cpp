@@ -1,20 +1,26 @@
 // Draws pictures of every window of the calendar, from the real program with
 // its clock fixed to Saturday 14 December 2024:
-//   tarvel-shots OUTDIR DATADIR
-// DATADIR holds Repl.dat. The pictures are the windows' client areas.
+//   tarvel-shots OUTDIR DATADIR [dark]
+// DATADIR holds Repl.dat. The pictures are the windows' client areas; with
+// "dark", the windows are drawn in a dark palette, as on a dark desktop.
 #include "AboutUnit.h"
 #include "CalUnit.h"
+#include "EasterUnit.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
 #include "PrnUnit.h"
 #include "Program.h"
 #include "RepUnit.h"
+#include "StyleUnit.h"
 #include "platform/Clock.h"
 #include "platform/ErrorHandler.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPalette>
+#include <QStyle>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,9 +49,23 @@ bool Save(QWidget* window, const QString& path) {
 
 int main(int argc, char** argv) {
     platform::TApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tarvel-shots OUTDIR DATADIR\n");
+    if (argc != 3 && !(argc == 4 && QByteArray(argv[3]) == "dark")) {
+        std::fprintf(stderr, "usage: tarvel-shots OUTDIR DATADIR [dark]\n");
         return 2;
+    }
+    if (argc == 4) {
+        QPalette dark;
+        for (const auto& [role, color] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+                 {QPalette::Window, QColor(45, 45, 48)}, {QPalette::WindowText, QColor(230, 230, 230)},
+                 {QPalette::Base, QColor(30, 30, 32)}, {QPalette::AlternateBase, QColor(50, 50, 54)},
+                 {QPalette::Text, QColor(230, 230, 230)}, {QPalette::Button, QColor(55, 55, 60)},
+                 {QPalette::ButtonText, QColor(230, 230, 230)}, {QPalette::ToolTipBase, QColor(60, 60, 40)},
+                 {QPalette::ToolTipText, QColor(240, 240, 220)}, {QPalette::Highlight, QColor(60, 110, 180)},
+                 {QPalette::HighlightedText, QColor(255, 255, 255)}, {QPalette::Light, QColor(80, 80, 86)},
+                 {QPalette::Midlight, QColor(65, 65, 70)}, {QPalette::Mid, QColor(40, 40, 44)},
+                 {QPalette::Dark, QColor(20, 20, 22)}, {QPalette::Shadow, QColor(0, 0, 0)}})
+            dark.setColor(role, color);
+        QApplication::setPalette(dark);
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     PrepareApplication();
@@ -88,5 +108,13 @@ int main(int argc, char** argv) {
     ok &= Save(RepBox, out.filePath("line.png"));
     ok &= Save(AboutBox, out.filePath("about.png"));
     ok &= Save(HelpBox, out.filePath("help.png"));
+
+    // The church calendar's two windows, opened by their commands.
+    MainForm->Easter1Click();
+    ok &= Save(MainForm->EasterForm, out.filePath("easter.png"));
+    MainForm->EasterForm->ShowYear(1918);
+    ok &= Save(MainForm->EasterForm, out.filePath("easter-1918.png"));
+    MainForm->Style1Click();
+    ok &= Save(MainForm->StyleForm, out.filePath("style.png"));
     return ok ? 0 : 1;
 }
