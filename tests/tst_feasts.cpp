@@ -36,6 +36,11 @@ void Retype(QLineEdit* field, const QString& text) {
     TypeText(field, text);
 }
 
+void ShowMainWindow() {
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+}
+
 TEasterForm* OpenEaster() {
     MainForm->Easter1->trigger();
     return MainForm->EasterForm;
@@ -250,6 +255,11 @@ void TestFeasts::badYear() {
 void TestFeasts::copyTheList() {
     AppFixture app(QDate(2026, 12, 16));
     UrlCatcher urls;
+    // The main window on the screen, where Ctrl+C sends the postcard.
+    ShowMainWindow();
+    QTest::keyClick(MainForm, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(urls.urls.size(), 1);
+    urls.urls.clear();
     TEasterForm* w = OpenEaster();
     QVERIFY(QTest::qWaitForWindowActive(w));
     for (QWidget* focus : std::initializer_list<QWidget*>{w->YearEdit, w->FeastList, w->NextButton}) {
@@ -395,6 +405,7 @@ void TestFeasts::converterFieldsNamed() {
 void TestFeasts::copyThePair() {
     AppFixture app(QDate(2026, 12, 16));
     UrlCatcher urls;
+    ShowMainWindow();
     TStyleForm* w = OpenStyle();
     QVERIFY(QTest::qWaitForWindowActive(w));
     Retype(w->OldStyle.YearEdit, QStringLiteral("1700"));
