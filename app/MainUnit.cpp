@@ -196,9 +196,9 @@ void TMainForm::CreateMenu() {
     Cal1 = AddMenuItem(File1, "Cal1", QStringLiteral("&Календарик..."), QStringLiteral("cal"), {}, &TMainForm::Cal1Click);
     Today1 = AddMenuItem(File1, "Today1", QStringLiteral("&О сегодняшнем дне"), QStringLiteral("today"), {},
                          &TMainForm::Today1Click);
-    Easter1 = AddMenuItem(File1, "Easter1", QStringLiteral("&Пасха и праздники..."), QString(), {},
+    Easter1 = AddMenuItem(File1, "Easter1", QStringLiteral("&Пасха и праздники..."), QStringLiteral("easter"), {},
                           &TMainForm::Easter1Click);
-    Style1 = AddMenuItem(File1, "Style1", QStringLiteral("&Старый и новый стиль..."), QString(), {},
+    Style1 = AddMenuItem(File1, "Style1", QStringLiteral("&Старый и новый стиль..."), QStringLiteral("style"), {},
                          &TMainForm::Style1Click);
     Repl1 = AddMenuItem(File1, "Repl1", QStringLiteral("&Реплика дня"), QStringLiteral("repl"), {}, &TMainForm::Repl1Click);
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));

@@ -244,6 +244,8 @@ void TestStartup::menuCaptionsAndShortcuts_data() {
     QTest::newRow("Days1") << "Days1" << "Д&ни..." << QKeySequence();
     QTest::newRow("Cal1") << "Cal1" << "&Календарик..." << QKeySequence();
     QTest::newRow("Today1") << "Today1" << "&О сегодняшнем дне" << QKeySequence();
+    QTest::newRow("Easter1") << "Easter1" << "&Пасха и праздники..." << QKeySequence();
+    QTest::newRow("Style1") << "Style1" << "&Старый и новый стиль..." << QKeySequence();
     QTest::newRow("Repl1") << "Repl1" << "&Реплика дня" << QKeySequence();
     QTest::newRow("Exit1") << "Exit1" << "&Выход" << QKeySequence(Qt::Key_F10);
     QTest::newRow("Contents1") << "Contents1" << "&Содержание" << QKeySequence(Qt::Key_F1);
