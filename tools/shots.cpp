@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     ok &= Save(RepBox, out.filePath("line.png"));
     ok &= Save(AboutBox, out.filePath("about.png"));
     ok &= Save(HelpBox, out.filePath("help.png"));
+
+    ok &= Save(MainForm->File1, out.filePath("menu.png"));
 
     // The church calendar's two windows, opened by their commands.
     MainForm->Easter1Click();
