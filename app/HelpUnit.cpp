@@ -42,6 +42,11 @@ QStringList HelpLines() {
         QStringLiteral("февраля 1918 года. При необходимости "),
         QStringLiteral("можно  распечатать  календарик  на "),
         QStringLiteral("нужный месяц."),
+        QStringLiteral("«Пасха и праздники» покажет даты "),
+        QStringLiteral("Пасхи, праздников и постов любого "),
+        QStringLiteral("года, «Старый и новый стиль» "),
+        QStringLiteral("переведёт дату со старого стиля "),
+        QStringLiteral("на новый и обратно."),
         QStringLiteral("Замечания и предложения шлите сюда: "),
         Q(settings::MakerEmail),
         QString(25, QLatin1Char(' ')),
@@ -57,12 +62,12 @@ THelpBox::THelpBox(QWidget* parent) : QWidget(parent) {
     setWindowFlags(platform::FixedSizeWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                                  Qt::WindowStaysOnTopHint));
     setFont(platform::DialogFont());
-    setFixedSize(227, 279);
+    setFixedSize(227, 349);
     move(275, 132);
 
     HelpMemo = new QTextEdit(this);
     HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
-    HelpMemo->setGeometry(0, 0, 227, 279);
+    HelpMemo->setGeometry(0, 0, 227, 349);
     HelpMemo->setReadOnly(true);
     HelpMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     HelpMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

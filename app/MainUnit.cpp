@@ -2,14 +2,18 @@
 
 #include "AboutUnit.h"
 #include "CalUnit.h"
+#include "EasterUnit.h"
 #include "HelpUnit.h"
 #include "MakerSettings.h"
+#include "Messages.h"
 #include "MonthSheet.h"
 #include "PrnUnit.h"
 #include "RepUnit.h"
+#include "StyleUnit.h"
 #include "Text.h"
 #include "almanac/Almanac.h"
 #include "engine/CalendarRules.h"
+#include "engine/ChurchCalendar.h"
 #include "engine/DateState.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
@@ -50,8 +54,8 @@ void PlaceLabel(QLabel* label, int left, int top, int width, int height) {
     label->setGeometry(left, top, width, std::max(height, label->fontMetrics().height()));
 }
 
-const QString kErrorCaption = QStringLiteral(" Ошибка");
-const QString kInvalidDateText = QStringLiteral("Вы неправильно ввели дату!");
+const QString kErrorCaption = ErrorCaptionText();
+const QString kInvalidDateText = InvalidDateText();
 const QString kSwitchGapText = QStringLiteral(
     " В связи с переходом на григорианский календарь,\r"
     "дни с 1 по 13 февраля 1918 года не употребляются.\r"
@@ -144,6 +148,14 @@ std::optional<GreetingBox> FindGreeting(int month, int day, int weekday) {
     return std::nullopt;
 }
 
+std::optional<GreetingBox> FindDayGreeting(int year, int month, int day, int weekday) {
+    // One box at most: where the table greets, its greeting stands.
+    if (auto greeting = FindGreeting(month, day, weekday)) return greeting;
+    if (engine::IsEaster(engine::DayNumber(year, month, day)))
+        return GreetingBox{QStringLiteral("Христос воскресе!"), QStringLiteral(" Праздники"), BoxIcon::Warning};
+    return std::nullopt;
+}
+
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ApplicationTitleText());
@@ -183,6 +195,10 @@ void TMainForm::CreateMenu() {
     Cal1 = AddMenuItem(File1, "Cal1", QStringLiteral("&Календарик..."), QStringLiteral("cal"), {}, &TMainForm::Cal1Click);
     Today1 = AddMenuItem(File1, "Today1", QStringLiteral("&О сегодняшнем дне"), QStringLiteral("today"), {},
                          &TMainForm::Today1Click);
+    Easter1 = AddMenuItem(File1, "Easter1", QStringLiteral("&Пасха и праздники..."), QStringLiteral("easter"), {},
+                          &TMainForm::Easter1Click);
+    Style1 = AddMenuItem(File1, "Style1", QStringLiteral("&Старый и новый стиль..."), QStringLiteral("style"), {},
+                         &TMainForm::Style1Click);
     Repl1 = AddMenuItem(File1, "Repl1", QStringLiteral("&Реплика дня"), QStringLiteral("repl"), {}, &TMainForm::Repl1Click);
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = AddMenuItem(File1, "Exit1", QStringLiteral("&Выход"), QStringLiteral("exit"), QKeySequence(Qt::Key_F10),
@@ -332,7 +348,8 @@ void TMainForm::FormCreate() {
     DateState.DefaultYear = DateState.TodayYear;
     DateState.DefaultMonth = DateState.TodayMonth;
     DateLabel->setText(DateLineText(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay, DateState.TodayWeekday));
-    if (const auto greeting = FindGreeting(DateState.TodayMonth, DateState.TodayDay, DateState.TodayWeekday))
+    if (const auto greeting = FindDayGreeting(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay,
+                                              DateState.TodayWeekday))
         ShowMessageBox(greeting->text, greeting->caption, greeting->icon);
 }
 
@@ -419,9 +436,37 @@ void TMainForm::Today1Click() {
     ReadToday();
     const int month = DateState.TodayMonth;
     const int day = DateState.TodayDay;
-    const QString text = QStringLiteral("Именинники: ") + Q(almanac::NameDayText(month, day)) + QLatin1Char('\r') +
-                         Q(almanac::EventText(month, day));
+    QString text = QStringLiteral("Именинники: ") + Q(almanac::NameDayText(month, day)) + QLatin1Char('\r') +
+                   Q(almanac::EventText(month, day));
+    const std::string church = engine::ChurchDayLine(engine::DayNumber(DateState.TodayYear, month, day));
+    if (!church.empty()) text += QLatin1Char('\r') + Q(church);
     ShowMessageBox(text, QStringLiteral(" Сегодня"), BoxIcon::Information);
+}
+
+namespace {
+
+// A window of its own, brought to the front.
+void Present(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void TMainForm::Easter1Click() {
+    ReadToday();
+    if (!EasterForm) EasterForm = new TEasterForm(this);
+    if (!EasterForm->isVisible()) EasterForm->ShowYear(DateState.TodayYear);
+    Present(EasterForm);
+}
+
+void TMainForm::Style1Click() {
+    ReadToday();
+    if (!StyleForm) StyleForm = new TStyleForm(this);
+    if (!StyleForm->isVisible())
+        StyleForm->ShowDay(engine::DayNumber(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay));
+    Present(StyleForm);
 }
 
 void TMainForm::Repl1Click() { RepBox->exec(); }

@@ -6,6 +6,7 @@
 // engine (OrderDates, CountDays, FindWeekday) computes on DateState; the
 // answer is a message box or the month sheet drawn on SheetBitmap (MonthSheet)
 // and shown by the sheet window (PrnUnit). Afterwards today is read again from the clock.
+// The church calendar's windows (EasterUnit, StyleUnit) read the engine only.
 // The almanac (almanac/) and the line of the day (RepUnit) are read-only
 // after start-up; AboutUnit and HelpUnit show information. Calls go one way:
 // windows call the engine, the almanac and the platform layer.
@@ -24,6 +25,8 @@ class QMenu;
 class QMenuBar;
 class QTimer;
 class QToolButton;
+class TEasterForm;
+class TStyleForm;
 
 // The program's name, its title and the caption of its main window.
 QString ApplicationTitleText();
@@ -47,6 +50,9 @@ public:
     QLabel* Label1;
     QLabel* DateLabel;
     QTimer* DateTimer; // writes the date line again when the date changes
+    // The feasts' window and the style converter, built when first asked for.
+    TEasterForm* EasterForm = nullptr;
+    TStyleForm* StyleForm = nullptr;
 
     // Menu
     QMenuBar* MainMenu1;
@@ -56,6 +62,8 @@ public:
     QAction* Days1;
     QAction* Cal1;
     QAction* Today1;
+    QAction* Easter1;
+    QAction* Style1;
     QAction* Repl1;
     QAction* Exit1;
     QAction* Contents1;
@@ -68,6 +76,8 @@ public:
     void Days1Click();
     void Cal1Click();
     void Today1Click();
+    void Easter1Click();
+    void Style1Click();
     void Repl1Click();
     void Exit1Click();
     void Contents1Click();
@@ -109,3 +119,5 @@ struct GreetingBox {
     platform::BoxIcon icon;
 };
 std::optional<GreetingBox> FindGreeting(int month, int day, int weekday);
+// The greeting of the day: the table's, or on Easter the Easter greeting.
+std::optional<GreetingBox> FindDayGreeting(int year, int month, int day, int weekday);

@@ -95,12 +95,20 @@ CivilDate DateFromDayNumber(std::int32_t dayNumber) {
 }
 
 std::int32_t WeekdayOf(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return WeekdayOfNumber(DayNumber(year, month, day));
+}
+
+std::int32_t WeekdayOfNumber(std::int32_t dayNumber) {
     // 14 February 1918 was a Thursday (5).
     constexpr std::int32_t anchor = FirstGregorianNumber;
-    const std::int32_t diff = DayNumber(year, month, day) - anchor;
+    const std::int32_t diff = dayNumber - anchor;
     const std::int32_t r = ((diff % 7) + 7) % 7; // [0, 6]
     return (5 - 1 + r) % 7 + 1;
 }
+
+CivilDate JulianDateOf(std::int32_t dayNumber) { return JulianFromNumber(dayNumber); }
+
+CivilDate GregorianDateOf(std::int32_t dayNumber) { return GregorianFromNumber(dayNumber - GregorianOffset); }
 
 CivilDate FromProlepticGregorian(std::int32_t year, std::int32_t month, std::int32_t day) {
     return DateFromDayNumber(GregorianDayNumber(year, month, day));

@@ -28,8 +28,14 @@ std::int32_t DayNumber(std::int32_t year, std::int32_t month, std::int32_t day);
 // The inverse of DayNumber.
 CivilDate DateFromDayNumber(std::int32_t dayNumber);
 
-// Weekday 1 = Sunday .. 7 = Saturday of a valid date.
+// Weekday 1 = Sunday .. 7 = Saturday of a valid date, and of a day number.
 std::int32_t WeekdayOf(std::int32_t year, std::int32_t month, std::int32_t day);
+std::int32_t WeekdayOfNumber(std::int32_t dayNumber);
+
+// A day number read in one calendar alone, whatever the year: the old style
+// (Julian) and the new style (Gregorian) date of the same day.
+CivilDate JulianDateOf(std::int32_t dayNumber);
+CivilDate GregorianDateOf(std::int32_t dayNumber);
 
 // A date as a modern clock gives it (proleptic Gregorian) in the program's
 // calendar: before 14 February 1918 it becomes the Julian date of that day.

@@ -1,6 +1,8 @@
 #include "Desktop.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QUrl>
 
 namespace platform {
@@ -8,5 +10,7 @@ namespace platform {
 void OpenAddress(const QString& address) {
     QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
+
+void CopyText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 } // namespace platform

@@ -23,7 +23,7 @@ start_private_x || fail "no X server"
 # unbinds it at once; a program reading the keymap after that sees a key with
 # no letter, and on a loaded machine the press is lost. So the letters are put
 # on spare keys for the whole session before the program starts.
-cyrillic_keys=(Cyrillic_ve Cyrillic_de Cyrillic_en Cyrillic_ka Cyrillic_o Cyrillic_er)
+cyrillic_keys=(Cyrillic_ve Cyrillic_de Cyrillic_en Cyrillic_ka Cyrillic_o Cyrillic_er Cyrillic_pe Cyrillic_es)
 mapfile -t spare < <(xmodmap -pke | awk 'NF == 3 && $2 > 8 { print $2 }')
 [ "${#spare[@]}" -ge "${#cyrillic_keys[@]}" ] || fail "too few spare keys for the Cyrillic letters"
 for i in "${!cyrillic_keys[@]}"; do
@@ -125,6 +125,16 @@ choose Cyrillic_er "Реплика дня"
 expect_title '^Реплика дня$' "the line of the day"
 keys space space Escape                    # two more lines, then close
 expect_windows 1 "after the line of the day"
+to_main
+choose Cyrillic_pe "Пасха и праздники..."
+expect_title '^Пасха и праздники$' "the feasts of the year"
+keys Next ctrl+c Escape                    # the next year, copied, then close
+expect_windows 1 "after the feasts of the year"
+to_main
+choose Cyrillic_es "Старый и новый стиль..."
+expect_title '^Старый и новый стиль$' "the style converter"
+keys Escape
+expect_windows 1 "after the style converter"
 to_main
 keys F1                                    # help, twice: one window
 expect_title '^Справка$' "the help window"

@@ -61,10 +61,13 @@ FileContent ReadContentFiles() {
     return content;
 }
 
-// Today's entry as the box gives it: the day's names, a line break, its events.
-QString TodaysMessage(const FileContent& content, int month, int day) {
-    return QStringLiteral("Именинники: ") + content.namesOf(month, day) + QLatin1Char('\r') +
-           content.eventsOf(month, day);
+// Today's entry as the box gives it: the day's names, a line break, its events,
+// and on a feast or in a fast a line of its own for it.
+QString TodaysMessage(const FileContent& content, int month, int day, const QString& churchLine = {}) {
+    QString message = QStringLiteral("Именинники: ") + content.namesOf(month, day) + QLatin1Char('\r') +
+                      content.eventsOf(month, day);
+    if (!churchLine.isEmpty()) message += QLatin1Char('\r') + churchLine;
+    return message;
 }
 
 } // namespace
@@ -133,28 +136,34 @@ void TestAlmanac::wholeContent() {
 
 void TestAlmanac::todaysEntry_data() {
     QTest::addColumn<QDate>("today");
-    QTest::newRow("1 January: names and events") << QDate(2025, 1, 1);
-    QTest::newRow("3 January: names only") << QDate(2025, 1, 3);
-    QTest::newRow("7 January: neither") << QDate(2025, 1, 7);
-    QTest::newRow("29 February 2024: a day of its own") << QDate(2024, 2, 29);
-    QTest::newRow("26 April: events only") << QDate(2025, 4, 26);
-    QTest::newRow("31 December: the table's last day") << QDate(2025, 12, 31);
+    QTest::addColumn<QString>("churchLine");
+    QTest::newRow("1 January: names and events, in the Nativity fast")
+        << QDate(2025, 1, 1) << QStringLiteral("Идёт Рождественский пост.");
+    QTest::newRow("3 January: names only") << QDate(2025, 1, 3) << QStringLiteral("Идёт Рождественский пост.");
+    QTest::newRow("7 January: neither, but Christmas") << QDate(2025, 1, 7) << QStringLiteral("Сегодня Рождество Христово.");
+    QTest::newRow("29 February 2024: a day of its own") << QDate(2024, 2, 29) << QString();
+    QTest::newRow("26 April: events only") << QDate(2025, 4, 26) << QString();
+    QTest::newRow("31 December: the table's last day, in the Nativity fast")
+        << QDate(2025, 12, 31) << QStringLiteral("Идёт Рождественский пост.");
 }
 
 void TestAlmanac::todaysEntry() {
     QFETCH(QDate, today);
+    QFETCH(QString, churchLine);
     const FileContent files = ReadContentFiles();
     AppFixture app(today);
     app.boxes.clear();
     MainForm->Today1->trigger();
     QCOMPARE(app.boxes.size(), 1);
-    QCOMPARE(app.boxes[0].text, TodaysMessage(files, today.month(), today.day()));
+    QCOMPARE(app.boxes[0].text, TodaysMessage(files, today.month(), today.day(), churchLine));
     QCOMPARE(app.boxes[0].caption, QStringLiteral(" Сегодня"));
     QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Information);
-    // As the user meets it: the names on the first line, the events on the second.
-    QCOMPARE(app.boxes[0].shownLines,
-             (QStringList{QStringLiteral("Именинники: ") + files.namesOf(today.month(), today.day()),
-                          files.eventsOf(today.month(), today.day())}));
+    // As the user meets it: the names on the first line, the events on the
+    // second, the day's feast or fast on a third.
+    QStringList lines{QStringLiteral("Именинники: ") + files.namesOf(today.month(), today.day()),
+                      files.eventsOf(today.month(), today.day())};
+    if (!churchLine.isEmpty()) lines << churchLine;
+    QCOMPARE(app.boxes[0].shownLines, lines);
 }
 
 void TestAlmanac::todayAfterALaterQuery() {
@@ -165,7 +174,7 @@ void TestAlmanac::todayAfterALaterQuery() {
     app.boxes.clear();
     MainForm->Today1->trigger();
     QCOMPARE(app.boxes.size(), 1);
-    QCOMPARE(app.boxes[0].text, TodaysMessage(files, 1, 3));
+    QCOMPARE(app.boxes[0].text, TodaysMessage(files, 1, 3, QStringLiteral("Идёт Рождественский пост.")));
 }
 
 int main(int argc, char** argv) {

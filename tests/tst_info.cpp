@@ -144,8 +144,9 @@ void TestInfo::enterClosesAbout() {
 }
 
 void TestInfo::helpText() {
-    const QStringList lines = HelpLines();
-    QCOMPARE(lines.size(), 20);
+    // The lines the help has always had stay, in their order; the paragraph
+    // on the church calendar's two commands comes after the month sheet's.
+    const QString email = QString::fromUtf8(settings::MakerEmail.data(), qsizetype(settings::MakerEmail.size()));
     const QStringList expected{
         "Эту программу можно использовать как ", "универсальный календарь. Она позволяет ",
         "определить день недели интересующей ", "Вас даты, вычислить количество дней до ",
@@ -154,14 +155,15 @@ void TestInfo::helpText() {
         "Номер года может лежать в пределах от ", "0 до 99999. В случае ошибки ввода даты, ",
         "производится  повторный  запрос. ", "Программа учитывает переход на",
         "григорианский календарь 14 (1ст.ст.) ", "февраля 1918 года. При необходимости ",
-        "можно  распечатать  календарик  на ", "нужный месяц.", "Замечания и предложения шлите сюда: ",
-        QString::fromUtf8(settings::MakerEmail.data(), qsizetype(settings::MakerEmail.size())),
-        QString(25, QLatin1Char(' ')), "Удачи Вам! "};
-    for (int i = 0; i < 20; ++i) QCOMPARE(lines[i], expected[i]);
+        "можно  распечатать  календарик  на ", "нужный месяц.",
+        "«Пасха и праздники» покажет даты ", "Пасхи, праздников и постов любого ",
+        "года, «Старый и новый стиль» ", "переведёт дату со старого стиля ", "на новый и обратно.",
+        "Замечания и предложения шлите сюда: ", email, QString(25, QLatin1Char(' ')), "Удачи Вам! "};
+    QCOMPARE(HelpLines(), expected);
     // The memo holds the lines as they are, blanks included, each centred.
     AppFixture app(QDate(2024, 12, 14));
     QTextBlock block = HelpBox->HelpMemo->document()->begin();
-    for (int i = 0; i < 20; ++i, block = block.next()) {
+    for (qsizetype i = 0; i < expected.size(); ++i, block = block.next()) {
         QCOMPARE(block.text(), expected[i]);
         QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
@@ -185,6 +187,8 @@ void TestInfo::helpWindow() {
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
         QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
     QVERIFY(!memo->horizontalScrollBar()->isVisible());
+    // Every line is in sight: nothing is left below the window.
+    QVERIFY(int(memo->document()->size().height()) <= memo->viewport()->height());
     const QImage drawn = memo->viewport()->grab().toImage();
     QCOMPARE(drawn.pixelColor(1, drawn.height() / 2), platform::InfoColor());
     // Typing does not change the text.

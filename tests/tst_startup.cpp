@@ -150,6 +150,14 @@ void TestStartup::greetings_data() {
     row("Thursday 13 March 2025: none", {2025, 3, 13}, {});
     row("Friday 14 March 2025: none", {2025, 3, 14}, {});
     row("an ordinary day: none", {2024, 12, 14}, {});
+    const QString easter = QStringLiteral("Христос воскресе!");
+    row("Easter 2026", {2026, 4, 12}, easter, holidays, warning);
+    row("Easter 1917, 2 April old style", {1917, 4, 15}, easter, holidays, warning);
+    row("the day after Easter: none", {2026, 4, 13}, {});
+    row("Easter 2027 on 2 May: the table's greeting", {2027, 5, 2}, QStringLiteral("Да здравствует 1 Мая!"),
+        holidays, warning);
+    row("Easter 2005 on 1 May: the table's greeting", {2005, 5, 1}, QStringLiteral("Да здравствует 1 Мая!"),
+        holidays, warning);
 }
 
 void TestStartup::greetings() {
@@ -258,6 +266,8 @@ void TestStartup::menuCaptionsAndShortcuts_data() {
     QTest::newRow("Days1") << "Days1" << "Д&ни..." << QKeySequence();
     QTest::newRow("Cal1") << "Cal1" << "&Календарик..." << QKeySequence();
     QTest::newRow("Today1") << "Today1" << "&О сегодняшнем дне" << QKeySequence();
+    QTest::newRow("Easter1") << "Easter1" << "&Пасха и праздники..." << QKeySequence();
+    QTest::newRow("Style1") << "Style1" << "&Старый и новый стиль..." << QKeySequence();
     QTest::newRow("Repl1") << "Repl1" << "&Реплика дня" << QKeySequence();
     QTest::newRow("Exit1") << "Exit1" << "&Выход" << QKeySequence(Qt::Key_F10);
     QTest::newRow("Contents1") << "Contents1" << "&Содержание" << QKeySequence(Qt::Key_F1);

@@ -423,6 +423,44 @@ def draw_today(p):
     p.shape(Poly(*star), YELLOW, ORANGE_DARK)
 
 
+def egg_shape(cx, cy, w, h):
+    """An egg standing up: wider below its middle than above."""
+    pts = []
+    for k in range(24):
+        a = 2 * math.pi * k / 24
+        x, y = math.sin(a), -math.cos(a)
+        half = w / 2 * (1 + 0.12 * y)  # broader towards the bottom
+        pts.append((cx + half * x, cy + h / 2 * y))
+    return Poly(*pts)
+
+
+def draw_easter(p):
+    # the feasts of the year: a sheet with a red egg on it
+    calendar_page(p, 1, 1, 15, 15)
+    if p.s == 1:
+        # the egg's curve and band placed by hand at 16 px
+        p.pattern(4, 6, [
+            "..OOO..",
+            ".OrrrO.",
+            "OrrrrrO",
+            "OyyyyyO",
+            "OrrrrrO",
+            "OrrrrrO",
+            ".OrrrO.",
+            "..OOO..",
+        ], {"O": RED_DARK, "r": RED, "y": YELLOW})
+        return
+    p.shape(egg_shape(8.0, 10.2, 7.0, 8.6), RED, RED_DARK)
+    p.fill(Rect(5.5, 9.5, 10.5, 10.5), YELLOW)
+
+
+def draw_style(p):
+    # old and new style: two sheets, the later one in front
+    calendar_page(p, 1, 1, 10, 11, band=3, rings=False)
+    calendar_page(p, 6, 5, 15, 15, band=3, rings=False)
+    text_lines(p, 8, 10, (5, 3), color=GREY_DARK)
+
+
 def draw_repl(p):
     body = Rect(1, 1, 15, 12, r=2.5)
     if p.s == 1:
@@ -634,6 +672,8 @@ PICTURES = {
     "days": (draw_days, 16, 16),
     "cal": (draw_cal, 16, 16),
     "today": (draw_today, 16, 16),
+    "easter": (draw_easter, 16, 16),
+    "style": (draw_style, 16, 16),
     "repl": (draw_repl, 16, 16),
     "exit": (draw_exit, 16, 16),
     "exit_tool": (draw_exit_tool, 19, 18),

@@ -6,19 +6,25 @@
 // palette is the desktop's, so a dark theme gives the dark pictures.
 #include "AboutUnit.h"
 #include "CalUnit.h"
+#include "EasterUnit.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
 #include "PrnUnit.h"
 #include "Program.h"
 #include "RepUnit.h"
+#include "StyleUnit.h"
 #include "platform/Clock.h"
 #include "platform/ErrorHandler.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPalette>
+#include <QStyle>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -109,5 +115,15 @@ int main(int argc, char** argv) {
     ok &= Save(RepBox, out.filePath("line.png"));
     ok &= Save(AboutBox, out.filePath("about.png"));
     ok &= Save(HelpBox, out.filePath("help.png"));
+
+    ok &= Save(MainForm->File1, out.filePath("menu.png"));
+
+    // The church calendar's two windows, opened by their commands.
+    MainForm->Easter1Click();
+    ok &= Save(MainForm->EasterForm, out.filePath("easter.png"));
+    MainForm->EasterForm->ShowYear(1918);
+    ok &= Save(MainForm->EasterForm, out.filePath("easter-1918.png"));
+    MainForm->Style1Click();
+    ok &= Save(MainForm->StyleForm, out.filePath("style.png"));
     return ok ? 0 : 1;
 }
