@@ -9,6 +9,7 @@
 #include "Resources.h"
 #include "platform/Application.h"
 #include "platform/Look.h"
+#include "platform/Stacking.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -34,6 +35,7 @@ void PrepareApplication() {
     QApplication::setDesktopFileName(QStringLiteral("org.example.TarvelCalendar"));
     // The main window ends the program even while the help window is open.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::KeepOpeningWindowsInFront();
     RegisterProgramResources();
     QApplication::setWindowIcon(platform::ApplicationIcon());
     LoadQtTranslations();

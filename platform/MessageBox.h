@@ -1,6 +1,7 @@
 // The program's own message boxes: a text, a caption and an icon, one OK
-// button, no owner window. The box is application-modal, so no other command
-// can start while it is open; a carriage return in the text breaks the line.
+// button, no owner window, the text selectable so that it can be copied. The
+// box is application-modal, so no other command can start while it is open;
+// a carriage return in the text breaks the line.
 #pragma once
 
 #include <QString>
@@ -15,6 +16,10 @@ namespace platform {
 enum class BoxIcon { Error, Warning, Information };
 
 void ShowMessageBox(const QString& text, const QString& caption, BoxIcon icon);
+
+// The width a box needs for its whole caption in the window manager's title
+// bar, beside the window's icon and buttons. Every box is at least this wide.
+int MessageBoxCaptionRoom(const QString& caption);
 
 // The box as ShowMessageBox shows it, not yet shown (for pictures of it).
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, BoxIcon icon);

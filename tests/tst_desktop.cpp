@@ -12,16 +12,20 @@
 #include "RepUnit.h"
 #include "ShadowLabel.h"
 #include "AboutUnit.h"
+#include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QStyle>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -51,6 +55,8 @@ private slots:
     void highDensity();
     void defaultFontsOnly();
     void noProgramForAddresses();
+    void boxesShowTheirWholeCaption_data();
+    void boxesShowTheirWholeCaption();
 };
 
 void TestDesktop::contextMenusInRussian() {
@@ -164,8 +170,8 @@ void TestDesktop::defaultFontsOnly() {
 
 void TestDesktop::noProgramForAddresses() {
     if (qEnvironmentVariable("TARVEL_NO_OPENER") != QStringLiteral("1")) QSKIP("run with no program on PATH");
-    // No browser, no mail program, not even the desktop's opener: the
-    // commands do nothing visible and the program goes on.
+    // No browser, no mail program, not even the desktop's opener: each
+    // command tells that its address could not be opened, and shows it.
     AppFixture app(QDate(2024, 12, 14));
     app.boxes.clear();
     MainForm->Home1->trigger();
@@ -175,7 +181,17 @@ void TestDesktop::noProgramForAddresses() {
     QTest::mouseClick(AboutBox->Label5, Qt::LeftButton);
     QVERIFY(AboutBox->isVisible());
     AboutBox->hide();
-    QVERIFY(app.boxes.isEmpty());
+    QTRY_COMPARE(app.boxes.size(), 4);
+    QStringList shown;
+    for (const RecordedBox& box : app.boxes) {
+        QCOMPARE(box.caption, QStringLiteral(" Ошибка"));
+        QCOMPARE(box.icon, platform::BoxIcon::Error);
+        shown << box.text;
+    }
+    const QString site = AboutBox->Label5->text();
+    QCOMPARE(shown, (QStringList{platform::UnopenedAddressText(site), platform::UnopenedAddressText(site + "/card.htm"),
+                                 platform::UnopenedAddressText("mailto:" + AboutBox->Label4->text()),
+                                 platform::UnopenedAddressText(site)}));
     app.script.add(PressCancel());
     MainForm->Week1->trigger();
     QCOMPARE(app.script.pending(), 0);
@@ -185,6 +201,44 @@ int main(int argc, char** argv) {
     platform::TApplication app(argc, argv);
     TestDesktop test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// The window manager writes a box's caption in its title bar, in a bold face,
+// beside the window's icon and buttons (each about as wide as the bar is
+// high); a box narrower than that shows a cut caption. Its text can be
+// selected, so that an address or a message can be copied.
+void TestDesktop::boxesShowTheirWholeCaption_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("print failure") << "Ошибка печати!" << " Календарь";
+    QTest::newRow("a greeting on Friday 13th") << "Пятница 13-е. Не самый хороший день." << " Праздники ???";
+    QTest::newRow("a short answer") << "1 дней" << " Дни";
+    QTest::newRow("the application's title") << "Ошибка." << "\"Тарвель\" календарь";
+    QTest::newRow("an unopened address") << platform::UnopenedAddressText("https://www.example.org/card.htm")
+                                         << " Ошибка";
+}
+
+void TestDesktop::boxesShowTheirWholeCaption() {
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    PrepareTestApplication();
+    const std::unique_ptr<QMessageBox> box = platform::MakeMessageBox(text, caption, platform::BoxIcon::Error);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const int bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY(bar > 0);
+    const int needed = QFontMetrics(title).horizontalAdvance(caption) + 4 * bar;
+    QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QString(text).replace('\r', '\n'));
+    QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    // Enter still presses OK.
+    QTest::keyClick(box.get(), Qt::Key_Return);
+    QVERIFY(!box->isVisible());
 }
 
 #include "tst_desktop.moc"
