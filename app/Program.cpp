@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "AboutUnit.h"
+#include "Accessibility.h"
 #include "CalUnit.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
@@ -36,6 +37,7 @@ void PrepareApplication() {
     // The main window ends the program even while the help window is open.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::KeepOpeningWindowsInFront();
+    InstallAccessibleFaces();
     RegisterProgramResources();
     QApplication::setWindowIcon(platform::ApplicationIcon());
     LoadQtTranslations();
