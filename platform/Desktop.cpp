@@ -12,10 +12,10 @@ namespace {
 
 // The opener may run as long as the browser it started (some desktops wait
 // for it). Those still running when the program ends are left to run, not
-// killed with the program, so they stay listed here.
+// killed with the program: the list, and so they, are never destroyed.
 QList<QProcess*>& Running() {
-    static QList<QProcess*> running;
-    return running;
+    static auto* running = new QList<QProcess*>;
+    return *running;
 }
 
 void Finish(QProcess* opener, const QString& address, bool opened) {
