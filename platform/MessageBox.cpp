@@ -47,8 +47,6 @@ void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
 
 } // namespace
 
-int MessageBoxCaptionRoom(const QString& caption) { return CaptionRoom(caption); }
-
 void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, BoxIcon icon) {

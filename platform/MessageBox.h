@@ -1,5 +1,6 @@
 // The program's own message boxes: a text, a caption and an icon, one OK
-// button, no owner window, the text selectable so that it can be copied. The
+// button, no owner window, the text selectable so that it can be copied, and
+// wide enough for the whole caption in the window manager's title bar. The
 // box is application-modal, so no other command can start while it is open;
 // a carriage return in the text breaks the line.
 #pragma once
@@ -16,10 +17,6 @@ namespace platform {
 enum class BoxIcon { Error, Warning, Information };
 
 void ShowMessageBox(const QString& text, const QString& caption, BoxIcon icon);
-
-// The width a box needs for its whole caption in the window manager's title
-// bar, beside the window's icon and buttons. Every box is at least this wide.
-int MessageBoxCaptionRoom(const QString& caption);
 
 // The box as ShowMessageBox shows it, not yet shown (for pictures of it).
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, BoxIcon icon);
