@@ -218,6 +218,14 @@ void TestDesktop::noProgramForAddresses() {
 void TestDesktop::screenReaderMeetsNoDecoration() {
     AppFixture app(QDate(2024, 12, 14));
     const QSet<QString> decorations{"Bevel1", "Bevel2", "ToolButton1", "ToolButton2", "ToolButton3"};
+    // The windows themselves keep their roles and titles.
+    const QList<QAccessible::Role> roles{QAccessible::Window, QAccessible::Dialog, QAccessible::Dialog,
+                                         QAccessible::Dialog,  QAccessible::Window, QAccessible::Dialog};
+    for (qsizetype i = 0; i < AllWindows().size(); ++i) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(AllWindows()[i]);
+        QCOMPARE(face->role(), roles[i]);
+        QCOMPARE(face->text(QAccessible::Name), AllWindows()[i]->windowTitle());
+    }
     for (QWidget* window : AllWindows()) {
         for (QAccessibleInterface* face : Reached(QAccessible::queryAccessibleInterface(window))) {
             const QString where = window->objectName() + "/" + (face->object() ? face->object()->objectName() : "?");
