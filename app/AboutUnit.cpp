@@ -1,5 +1,6 @@
 #include "AboutUnit.h"
 
+#include "Accessibility.h"
 #include "MakerSettings.h"
 #include "ShadowLabel.h"
 #include "Text.h"
@@ -63,6 +64,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken); // a plain lowered box, one line a side
     Bevel1->setGeometry(64, 16, 185, 129);
+    MarkDecoration(Bevel1);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -1,5 +1,6 @@
 #include "CalUnit.h"
 
+#include "Accessibility.h"
 #include "Text.h"
 #include "engine/CalendarRules.h"
 #include "engine/DateState.h"
@@ -100,6 +101,7 @@ void TCalBox::CreateControls() {
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken); // a plain lowered box, one line a side
     Bevel1->setGeometry(8, 8, 321, 137);
+    MarkDecoration(Bevel1);
     setAccessibleDescription(QStringLiteral("Ввод даты: число, месяц и год"));
     Label1 = label("Label1", QStringLiteral("Число"), {32, 16, 32, 13});
     Label3 = label("Label3", QStringLiteral("Месяц"), {144, 16, 33, 13});

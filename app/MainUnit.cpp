@@ -1,6 +1,7 @@
 #include "MainUnit.h"
 
 #include "AboutUnit.h"
+#include "Accessibility.h"
 #include "CalUnit.h"
 #include "EasterUnit.h"
 #include "HelpUnit.h"
@@ -237,12 +238,15 @@ void TMainForm::CreateToolBar() {
     ToolBar1 = new QWidget(centralWidget());
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setGeometry(0, 0, 417, 33);
+    SetAccessibleRole(ToolBar1, QAccessible::ToolBar);
+    ToolBar1->setAccessibleName(QStringLiteral("Панель инструментов"));
     // Separators: thin etched lines in the middle of their slots.
     auto separator = [this](const char* name, int left, int width) {
         auto* line = new QFrame(ToolBar1);
         line->setObjectName(QLatin1String(name));
         line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
         line->setGeometry(left + width / 2 - 1, 2, 2, 22);
+        MarkDecoration(line);
     };
     separator("ToolButton1", 0, 8);
     SpeedButton1 = AddSpeedButton("SpeedButton1", 8, 25, QStringLiteral("Дни недели..."), QStringLiteral("week"),
@@ -266,6 +270,7 @@ void TMainForm::CreateToolBar() {
     auto* wide = new QWidget(ToolBar1);
     wide->setObjectName(QStringLiteral("ToolButton2"));
     wide->setGeometry(116, 2, 221, 22);
+    MarkDecoration(wide);
     ToolBar1->raise();
 }
 
@@ -286,6 +291,8 @@ void TMainForm::CreateBody() {
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
     Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel2->setGeometry(8, 40, 401, 113);
+    MarkDecoration(Bevel1);
+    MarkDecoration(Bevel2);
 
     Label1 = new QLabel(QStringLiteral("Добро пожаловать в Календарь!"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -427,6 +434,7 @@ void TMainForm::Cal1Click() {
         engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
         if (SheetBitmap) ReplaySheetSteps(MonthSheetSteps(month, year, DateState.ResultWeekday), *SheetBitmap);
         CalForm->Label1->setText(Q(MonthSheetTitle(month, year)));
+        CalForm->Sheet->setAccessibleName(Q(MonthSheetReading(month, year, DateState.ResultWeekday)));
         CalForm->exec();
     }
     ReadToday();

@@ -43,27 +43,44 @@ std::unique_ptr<QImage> SheetBitmap;
 
 SheetSteps ClearSheetSteps() { return {Rectangle(-1, -1, SheetWidth, 320)}; }
 
+std::vector<SheetDay> MonthSheetDays(std::int32_t month, std::int32_t year, std::int32_t firstWeekday) {
+    std::vector<SheetDay> days;
+    std::int32_t n = engine::FirstShownDay(year, month);
+    const std::int32_t last = engine::MonthLength(year, month);
+    // Sunday = 1 .. Saturday = 7 becomes Monday = 1 .. Sunday = 7.
+    const int firstColumn = firstWeekday == 1 ? 7 : firstWeekday - 1;
+    for (int column = firstColumn; column <= 7; ++column) days.push_back({n++, column, 0});
+    for (int row = 1; row <= 5; ++row) {
+        for (int column = 1; column <= 7; ++column) {
+            if (n > last) return days;
+            days.push_back({n++, column, row});
+        }
+    }
+    return days;
+}
+
 SheetSteps MonthSheetSteps(std::int32_t month, std::int32_t year, std::int32_t firstWeekday) {
     SheetSteps steps{Rectangle(52, 15, 292, 161), Rectangle(52, 35, 292, 161), FontColor(SheetColor::Blue)};
     for (int column = 1; column <= 6; ++column) steps.push_back(Text(HeaderX(column), kHeaderY, kHeader[column]));
     steps.push_back(FontColor(SheetColor::Red));
     steps.push_back(Text(HeaderX(7), kHeaderY, kHeader[7]));
     steps.push_back(FontColor(SheetColor::Black));
-
-    std::int32_t n = engine::FirstShownDay(year, month);
-    const std::int32_t last = engine::MonthLength(year, month);
-
-    // Sunday = 1 .. Saturday = 7 becomes Monday = 1 .. Sunday = 7.
-    const int firstColumn = firstWeekday == 1 ? 7 : firstWeekday - 1;
-    for (int column = firstColumn; column <= 7; ++column)
-        steps.push_back(Text(NumberX(column), NumberY(0), std::to_string(n++)));
-    for (int row = 1; row <= 5; ++row) {
-        for (int column = 1; column <= 7; ++column) {
-            if (n > last) return steps;
-            steps.push_back(Text(NumberX(column), NumberY(row), std::to_string(n++)));
-        }
-    }
+    for (const SheetDay& day : MonthSheetDays(month, year, firstWeekday))
+        steps.push_back(Text(NumberX(day.column), NumberY(day.row), std::to_string(day.day)));
     return steps;
+}
+
+std::string MonthSheetReading(std::int32_t month, std::int32_t year, std::int32_t firstWeekday) {
+    std::string reading = std::string(engine::MonthNames[month]) + " " + std::to_string(year) + " года:";
+    const char* separator = " ";
+    for (const SheetDay& day : MonthSheetDays(month, year, firstWeekday)) {
+        // Column 1 is Monday, weekday 2; column 7 is Sunday, weekday 1. The
+        // name without its leading blank and closing full stop: "среда".
+        const std::string_view name = engine::WeekdayNames[day.column % 7 + 1];
+        reading += separator + std::to_string(day.day) + " — " + std::string(name.substr(1, name.size() - 2));
+        separator = ", ";
+    }
+    return reading + ".";
 }
 
 std::string MonthSheetTitle(std::int32_t month, std::int32_t year) {

@@ -41,6 +41,19 @@ SheetSteps ClearSheetSteps();
 // (1 = Sunday .. 7 = Saturday). February 1918 starts with the 14th.
 SheetSteps MonthSheetSteps(std::int32_t month, std::int32_t year, std::int32_t firstWeekday);
 
+// Where each day of the month stands on the sheet: column 1 = Monday ..
+// 7 = Sunday, row 0..5. February 1918 starts with the 14th.
+struct SheetDay {
+    std::int32_t day;
+    int column;
+    int row;
+};
+std::vector<SheetDay> MonthSheetDays(std::int32_t month, std::int32_t year, std::int32_t firstWeekday);
+
+// The sheet as a screen reader reads it: "Январь 2003 года: 1 — среда,
+// 2 — четверг, …, 31 — пятница."
+std::string MonthSheetReading(std::int32_t month, std::int32_t year, std::int32_t firstWeekday);
+
 // The title under the sheet: "Январь    2003".
 std::string MonthSheetTitle(std::int32_t month, std::int32_t year);
 

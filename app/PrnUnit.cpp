@@ -1,5 +1,6 @@
 #include "PrnUnit.h"
 
+#include "Accessibility.h"
 #include "MonthSheet.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -25,6 +26,16 @@ TCalForm::TCalForm(QWidget* parent) : QDialog(parent) {
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken); // a plain lowered box, one line a side
     Bevel1->setGeometry(8, 8, 329, 201);
+    MarkDecoration(Bevel1);
+
+    // The sheet is a picture the window paints; a screen reader meets it here,
+    // over the sheet's frame, as a text: its month, year and every day.
+    Sheet = new QWidget(this);
+    Sheet->setObjectName(QStringLiteral("Sheet"));
+    Sheet->setGeometry(52, 15, 240, 146);
+    Sheet->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetAccessibleRole(Sheet, QAccessible::StaticText);
+    Sheet->setAccessibleDescription(QStringLiteral("Календарик: числа месяца и дни недели"));
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -14,6 +14,7 @@ public:
     explicit TCalForm(QWidget* parent = nullptr);
 
     QFrame* Bevel1;
+    QWidget* Sheet; // where the sheet shows, for screen readers, which read it by its name
     QLabel* Label1;
     QPushButton* PrnBtn;
 

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "AboutUnit.h"
+#include "Accessibility.h"
 #include "CalUnit.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
@@ -9,6 +10,7 @@
 #include "Resources.h"
 #include "platform/Application.h"
 #include "platform/Look.h"
+#include "platform/Stacking.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -34,6 +36,8 @@ void PrepareApplication() {
     QApplication::setDesktopFileName(QStringLiteral("org.example.TarvelCalendar"));
     // The main window ends the program even while the help window is open.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::KeepOpeningWindowsInFront();
+    InstallAccessibleFaces();
     RegisterProgramResources();
     QApplication::setWindowIcon(platform::ApplicationIcon());
     LoadQtTranslations();

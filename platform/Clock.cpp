@@ -31,6 +31,12 @@ QDateTime Now() {
 // counts them 0, -1, ...
 std::int32_t ProgramYear(int clockYear) { return clockYear < 0 ? clockYear + 1 : clockYear; }
 
+// The clock's year as a reader writes it: 2024, or 5 BC as «5 год до н. э.».
+QString ClockYearText(int clockYear) {
+    if (clockYear < 0) return QStringLiteral("%1 год до н. э.").arg(-qint64(clockYear));
+    return QStringLiteral("%1 год").arg(clockYear);
+}
+
 constexpr std::int32_t kFirstYear = 0;
 constexpr std::int32_t kLastYear = 99999;
 
@@ -48,8 +54,8 @@ Today ReadClock() {
     // Only a year in range reaches the engine, whose day numbers are made
     // for these years alone.
     if (clockYear < kFirstYear || clockYear > kLastYear)
-        throw AppError(QStringLiteral("Системные часы показывают %1 год, а календарь знает только годы с %2 по %3")
-                           .arg(clockYear)
+        throw AppError(QStringLiteral("Системные часы показывают %1, а календарь знает только годы с %2 по %3")
+                           .arg(ClockYearText(now.year()))
                            .arg(kFirstYear)
                            .arg(kLastYear));
     const engine::CivilDate date = engine::FromProlepticGregorian(clockYear, now.month(), now.day());

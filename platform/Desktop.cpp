@@ -1,15 +1,61 @@
 #include "Desktop.h"
 
+#include "MessageBox.h"
+
 #include <QClipboard>
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QUrl>
+#include <QProcess>
+#include <QTimer>
 
 namespace platform {
 
-void OpenAddress(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+namespace {
+
+// The opener may run as long as the browser it started (some desktops wait
+// for it). Those still running when the program ends are left to run, not
+// killed with the program: the list, and so they, are never destroyed.
+QList<QProcess*>& Running() {
+    static auto* running = new QList<QProcess*>;
+    return *running;
 }
+
+void Finish(QProcess* opener, const QString& address, bool opened) {
+    Running().removeOne(opener);
+    opener->deleteLater();
+    // Told from the event loop, so that a failure found while the opener is
+    // being started does not open a box inside the command that asked.
+    if (!opened)
+        QTimer::singleShot(0, qApp, [address] {
+            ShowMessageBox(UnopenedAddressText(address), QStringLiteral(" Ошибка"), BoxIcon::Error);
+        });
+}
+
+} // namespace
+
+QString UnopenedAddressText(const QString& address) {
+    return QStringLiteral("Не удалось открыть адрес:\r") + address;
+}
+
+void OpenAddress(const QString& address) {
+    auto* opener = new QProcess;
+    Running().append(opener);
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({address});
+    // The opener and what it starts write where the program writes; nothing
+    // waits on pipes that a long-lived browser would hold open.
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, qApp, [opener, address](int code, QProcess::ExitStatus status) {
+        Finish(opener, address, status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, qApp, [opener, address](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) Finish(opener, address, false);
+    });
+    opener->start();
+}
+
+int OpenersRunning() { return int(Running().size()); }
 
 void CopyText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 

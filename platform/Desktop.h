@@ -7,11 +7,21 @@
 
 namespace platform {
 
-// The outcome is not examined: a desktop without a browser or mail program
-// simply opens nothing.
+// Runs the desktop's opener, xdg-open, with the address as its one argument,
+// and returns at once. The opener's exit status is read when it ends: an
+// opener that is missing, crashes or ends with a non-zero status (nothing on
+// the machine could open the address) is told to the user in an error box
+// that shows the address, so that it can be copied and opened by hand.
 void OpenAddress(const QString& address);
 
 // Puts a text on the desktop's clipboard.
 void CopyText(const QString& text);
+
+// How many openers started by OpenAddress are still running (for tests,
+// which wait for them to end).
+int OpenersRunning();
+
+// The box's text for an address that could not be opened.
+QString UnopenedAddressText(const QString& address);
 
 } // namespace platform

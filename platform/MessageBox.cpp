@@ -1,7 +1,10 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace platform {
 
@@ -21,6 +24,27 @@ QMessageBox::Icon ToQtIcon(BoxIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The window manager writes the caption in its title bar beside the window's
+// icon and its buttons, and cuts a caption that does not fit. Qt guesses the
+// title's face; title bars commonly set it in bold.
+int CaptionRoom(const QString& caption) {
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    constexpr int kIconAndButtons = 4; // the icon, minimise, maximise, close
+    constexpr int kEdges = 2;          // the bar's margins on both sides
+    return QFontMetrics(title).horizontalAdvance(caption) + (kIconAndButtons + kEdges) * bar;
+}
+
+// The box sizes itself to its layout when it is shown; a spacer across the
+// whole layout keeps it at least as wide as its caption needs.
+void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(CaptionRoom(caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
@@ -32,6 +56,10 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& 
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     auto box = std::make_unique<QMessageBox>(ToQtIcon(icon), caption, shown, QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
+    // A text can be selected and copied: an address, a file name, a message
+    // to pass on.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    KeepCaptionWhole(*box, caption);
     box->setWindowModality(Qt::ApplicationModal);
     box->setAccessibleName(caption.trimmed());
     box->setAccessibleDescription(shown);

@@ -1,6 +1,8 @@
 // The program's own message boxes: a text, a caption and an icon, one OK
-// button, no owner window. The box is application-modal, so no other command
-// can start while it is open; a carriage return in the text breaks the line.
+// button, no owner window, the text selectable so that it can be copied, and
+// wide enough for the whole caption in the window manager's title bar. The
+// box is application-modal, so no other command can start while it is open;
+// a carriage return in the text breaks the line.
 #pragma once
 
 #include <QString>

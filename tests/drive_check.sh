@@ -30,7 +30,7 @@ for i in "${!cyrillic_keys[@]}"; do
     xmodmap -e "keycode ${spare[$i]} = ${cyrillic_keys[$i]}"
 done
 
-# No program to open addresses with: the address commands run but start nothing.
+# No program to open addresses with: the address commands say so.
 (cd "$data" && PATH=/nonexistent QT_QPA_PLATFORM=xcb exec "$program") >"$log" 2>&1 &
 app_pid=$!
 main=""
@@ -149,8 +149,14 @@ keys ctrl+F1                               # About, over the help window
 expect_title '^О программе\.\.\.$' "the About window"
 keys Return
 expect_windows 2 "after About"
-to_help
-keys shift+F1 ctrl+c                       # home page and postcard, with no opener
+# Home page and postcard, with no opener: each says it could not open its address.
+for key in shift+F1 ctrl+c; do
+    to_help
+    keys "$key"
+    expect_title '^ Ошибка$' "the box for the unopened address ($key)"
+    keys Return
+    expect_windows 2 "after the box for the unopened address ($key)"
+done
 to_help
 keys F10
 

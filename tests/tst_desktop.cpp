@@ -12,16 +12,21 @@
 #include "RepUnit.h"
 #include "ShadowLabel.h"
 #include "AboutUnit.h"
+#include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCalendar>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QStyle>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -32,6 +37,17 @@ namespace {
 
 QList<QWidget*> AllWindows() {
     return {MainForm, CalBox, AboutBox, CalForm, HelpBox, RepBox};
+}
+
+// Every node a screen reader reaches from the interface, walking the children.
+QList<QAccessibleInterface*> Reached(QAccessibleInterface* face) {
+    QList<QAccessibleInterface*> reached;
+    for (int i = 0; face && i < face->childCount(); ++i) {
+        QAccessibleInterface* child = face->child(i);
+        if (!child) continue;
+        reached << child << Reached(child);
+    }
+    return reached;
 }
 
 QString AccessibleText(QObject* object, QAccessible::Text which) {
@@ -51,6 +67,12 @@ private slots:
     void highDensity();
     void defaultFontsOnly();
     void noProgramForAddresses();
+    void boxesShowTheirWholeCaption_data();
+    void boxesShowTheirWholeCaption();
+    void screenReaderMeetsNoDecoration();
+    void monthListIsNamed();
+    void sheetIsRead_data();
+    void sheetIsRead();
 };
 
 void TestDesktop::contextMenusInRussian() {
@@ -164,8 +186,8 @@ void TestDesktop::defaultFontsOnly() {
 
 void TestDesktop::noProgramForAddresses() {
     if (qEnvironmentVariable("TARVEL_NO_OPENER") != QStringLiteral("1")) QSKIP("run with no program on PATH");
-    // No browser, no mail program, not even the desktop's opener: the
-    // commands do nothing visible and the program goes on.
+    // No browser, no mail program, not even the desktop's opener: each
+    // command tells that its address could not be opened, and shows it.
     AppFixture app(QDate(2024, 12, 14));
     app.boxes.clear();
     MainForm->Home1->trigger();
@@ -175,16 +197,163 @@ void TestDesktop::noProgramForAddresses() {
     QTest::mouseClick(AboutBox->Label5, Qt::LeftButton);
     QVERIFY(AboutBox->isVisible());
     AboutBox->hide();
-    QVERIFY(app.boxes.isEmpty());
+    QTRY_COMPARE(app.boxes.size(), 4);
+    QStringList shown;
+    for (const RecordedBox& box : app.boxes) {
+        QCOMPARE(box.caption, QStringLiteral(" Ошибка"));
+        QCOMPARE(box.icon, platform::BoxIcon::Error);
+        shown << box.text;
+    }
+    const QString site = AboutBox->Label5->text();
+    QCOMPARE(shown, (QStringList{platform::UnopenedAddressText(site), platform::UnopenedAddressText(site + "/card.htm"),
+                                 platform::UnopenedAddressText("mailto:" + AboutBox->Label4->text()),
+                                 platform::UnopenedAddressText(site)}));
     app.script.add(PressCancel());
     MainForm->Week1->trigger();
     QCOMPARE(app.script.pending(), 0);
+}
+
+// Bevels, separators and spacers only draw: a screen reader does not meet
+// them, nor any unnamed frame; the toolbar says what it is.
+void TestDesktop::screenReaderMeetsNoDecoration() {
+    AppFixture app(QDate(2024, 12, 14));
+    const QSet<QString> decorations{"Bevel1", "Bevel2", "ToolButton1", "ToolButton2", "ToolButton3"};
+    // The windows themselves keep their roles and titles.
+    const QList<QAccessible::Role> roles{QAccessible::Window, QAccessible::Dialog, QAccessible::Dialog,
+                                         QAccessible::Dialog,  QAccessible::Window, QAccessible::Dialog};
+    for (qsizetype i = 0; i < AllWindows().size(); ++i) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(AllWindows()[i]);
+        QCOMPARE(face->role(), roles[i]);
+        QCOMPARE(face->text(QAccessible::Name), AllWindows()[i]->windowTitle());
+    }
+    for (QWidget* window : AllWindows()) {
+        for (QAccessibleInterface* face : Reached(QAccessible::queryAccessibleInterface(window))) {
+            const QString where = window->objectName() + "/" + (face->object() ? face->object()->objectName() : "?");
+            QVERIFY2(!face->object() || !decorations.contains(face->object()->objectName()), qPrintable(where));
+            const bool frame = face->role() == QAccessible::Border || face->role() == QAccessible::Window ||
+                               face->role() == QAccessible::Dialog;
+            QVERIFY2(!frame, qPrintable(where));
+        }
+    }
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(MainForm->ToolBar1);
+    QCOMPARE(bar->role(), QAccessible::ToolBar);
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Панель инструментов"));
+    QStringList buttons;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QCOMPARE(bar->child(i)->role(), QAccessible::Button);
+        QCOMPARE(bar->indexOfChild(bar->child(i)), i);
+        buttons << bar->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(buttons, (QStringList{"Дни недели...", "Дни...", "Календарик...", "Выход", "Послать открытку!", "Помощь",
+                                   "О программе..."}));
+}
+
+// The month list is announced as «Месяц», with the chosen month as its value,
+// and its entries can still be reached.
+void TestDesktop::monthListIsNamed() {
+    AppFixture app(QDate(2024, 12, 14));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(CalBox->MonthBox);
+    QCOMPARE(list->role(), QAccessible::ComboBox);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Месяц"));
+    QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Декабрь"));
+    CalBox->MonthBox->setCurrentIndex(2);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Месяц"));
+    QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Март"));
+    QCOMPARE(list->childCount(), 1);
+    QAccessibleInterface* entries = list->child(0);
+    QCOMPARE(list->indexOfChild(entries), 0);
+    QCOMPARE(entries->childCount(), 12);
+    QCOMPARE(entries->child(0)->text(QAccessible::Name), QStringLiteral("Январь"));
+    QVERIFY(list->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    // The month is what the window's tree holds, under the dialog.
+    bool found = false;
+    for (QAccessibleInterface* face : Reached(QAccessible::queryAccessibleInterface(CalBox)))
+        found |= face->object() == CalBox->MonthBox && face->text(QAccessible::Name) == QStringLiteral("Месяц");
+    QVERIFY(found);
+}
+
+// The month sheet as a screen reader reads it from the sheet window: its month
+// and year, then every day with its weekday, in Russian. The weekdays come
+// from Qt's own calendars here: the Julian one before the 1918 switch.
+void TestDesktop::sheetIsRead_data() {
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::newRow("January 2003, the 1st a Wednesday") << 1 << 2003;
+    QTest::newRow("December 2002, the 1st a Sunday") << 12 << 2002;
+    QTest::newRow("February 2024, a leap year") << 2 << 2024;
+    QTest::newRow("February 1918, from the 14th") << 2 << 1918;
+    QTest::newRow("January 1918, the last Julian month") << 1 << 1918;
+    QTest::newRow("March 1700, Julian") << 3 << 1700;
+}
+
+void TestDesktop::sheetIsRead() {
+    QFETCH(int, month);
+    QFETCH(int, year);
+    const QStringList weekdays{"", "понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье"};
+    const QStringList months{"", "Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август", "Сентябрь",
+                             "Октябрь", "Ноябрь", "Декабрь"};
+    const bool julian = year < 1918 || (year == 1918 && month == 1);
+    const QCalendar calendar(julian ? QCalendar::System::Julian : QCalendar::System::Gregorian);
+    QStringList days;
+    for (int day = (year == 1918 && month == 2) ? 14 : 1; day <= calendar.daysInMonth(month, year); ++day)
+        days << QStringLiteral("%1 — %2").arg(day).arg(weekdays[QDate(year, month, day, calendar).dayOfWeek()]);
+    const QString expected = QStringLiteral("%1 %2 года: %3.").arg(months[month]).arg(year).arg(days.join(", "));
+
+    AppFixture app(QDate(2024, 12, 14));
+    app.script.add(EnterDate(QString(), month - 1, QString::number(year)));
+    QStringList read;
+    app.script.add([&read](QWidget* window) {
+        for (QAccessibleInterface* face : Reached(QAccessible::queryAccessibleInterface(window)))
+            if (face->role() == QAccessible::StaticText) read << face->text(QAccessible::Name);
+        window->close();
+    });
+    MainForm->Cal1->trigger();
+    QCOMPARE(app.script.pending(), 0);
+    QVERIFY2(read.contains(expected), qPrintable(read.join(" | ") + "\nexpected: " + expected));
 }
 
 int main(int argc, char** argv) {
     platform::TApplication app(argc, argv);
     TestDesktop test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// The window manager writes a box's caption in its title bar, in a bold face,
+// beside the window's icon and buttons (each about as wide as the bar is
+// high); a box narrower than that shows a cut caption. Its text can be
+// selected, so that an address or a message can be copied.
+void TestDesktop::boxesShowTheirWholeCaption_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("print failure") << "Ошибка печати!" << " Календарь";
+    QTest::newRow("a greeting on Friday 13th") << "Пятница 13-е. Не самый хороший день." << " Праздники ???";
+    QTest::newRow("a short answer") << "1 дней" << " Дни";
+    QTest::newRow("the application's title") << "Ошибка." << "\"Тарвель\" календарь";
+    QTest::newRow("an unopened address") << platform::UnopenedAddressText("https://www.example.org/card.htm")
+                                         << " Ошибка";
+}
+
+void TestDesktop::boxesShowTheirWholeCaption() {
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    PrepareTestApplication();
+    const std::unique_ptr<QMessageBox> box = platform::MakeMessageBox(text, caption, platform::BoxIcon::Error);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const int bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY(bar > 0);
+    const int needed = QFontMetrics(title).horizontalAdvance(caption) + 4 * bar;
+    QVERIFY2(box->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QString(text).replace('\r', '\n'));
+    QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    // Enter still presses OK.
+    QTest::keyClick(box.get(), Qt::Key_Return);
+    QVERIFY(!box->isVisible());
 }
 
 #include "tst_desktop.moc"

@@ -258,8 +258,7 @@ void TestFeasts::copyTheList() {
     // The main window on the screen, where Ctrl+C sends the postcard.
     ShowMainWindow();
     QTest::keyClick(MainForm, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(urls.urls.size(), 1);
-    urls.urls.clear();
+    QCOMPARE(urls.urls().size(), 1);
     TEasterForm* w = OpenEaster();
     QVERIFY(QTest::qWaitForWindowActive(w));
     for (QWidget* focus : std::initializer_list<QWidget*>{w->YearEdit, w->FeastList, w->NextButton}) {
@@ -274,13 +273,13 @@ void TestFeasts::copyTheList() {
         QVERIFY(lines.contains(QStringLiteral("12 апреля 2026 года, воскресенье — Пасха")));
     }
     // Copying is not the postcard.
-    QVERIFY(urls.urls.isEmpty());
+    QCOMPARE(urls.urls().size(), 1);
     // Selected text in the year field copies as it does in any field.
     w->YearEdit->setFocus();
     w->YearEdit->setSelection(0, 2);
     QTest::keyClick(w->YearEdit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("20"));
-    QVERIFY(urls.urls.isEmpty());
+    QCOMPARE(urls.urls().size(), 1);
 }
 
 void TestFeasts::closeKeys_data() {
@@ -415,12 +414,12 @@ void TestFeasts::copyThePair() {
     QTest::keyClick(w->OldStyle.DayEdit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("12 апреля 1700 года по старому стилю = 23 апреля 1700 года по новому стилю"));
-    QVERIFY(urls.urls.isEmpty());
+    QVERIFY(urls.urls().isEmpty());
     // No pair to copy: what stands instead of it.
     Retype(w->OldStyle.DayEdit, QStringLiteral("31"));
     QTest::keyClick(w->OldStyle.MonthBox, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Такой даты по старому стилю нет."));
-    QVERIFY(urls.urls.isEmpty());
+    QVERIFY(urls.urls().isEmpty());
 }
 
 void TestFeasts::todayLine_data() {

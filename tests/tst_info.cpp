@@ -7,6 +7,7 @@
 #include "MainUnit.h"
 #include "MakerSettings.h"
 #include "ShadowLabel.h"
+#include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
 
@@ -26,6 +27,8 @@ private slots:
     void shadowLabelDrawsTwice();
     void linksOpenTheirAddresses();
     void homePageWithoutTheAboutWindow();
+    void unopenedAddresses_data();
+    void unopenedAddresses();
     void enterClosesAbout();
     void helpText();
     void helpWindow();
@@ -115,14 +118,18 @@ void TestInfo::linksOpenTheirAddresses() {
     // On the screen the links and captions are sized to their texts.
     for (QWidget* label : std::initializer_list<QWidget*>{AboutBox->Label4, AboutBox->Label5, AboutBox->RxLabel5})
         QCOMPARE(label->size(), label->sizeHint());
+    // Each opener is left to end before the next command, so that the
+    // addresses are noted in the order they were handed over.
     QTest::mouseClick(AboutBox->Label4, Qt::LeftButton);
+    UrlCatcher::WaitForOpeners();
     QTest::mouseClick(AboutBox->Label5, Qt::LeftButton);
+    UrlCatcher::WaitForOpeners();
     QVERIFY(AboutBox->isVisible()); // a link click leaves the window open
     AboutBox->hide();
     MainForm->N3->trigger();
-    QCOMPARE(urls.urls, (QStringList{QStringLiteral("mailto:") + AboutBox->Label4->text(), AboutBox->Label5->text(),
+    QCOMPARE(urls.urls(), (QStringList{QStringLiteral("mailto:") + AboutBox->Label4->text(), AboutBox->Label5->text(),
                                      AboutBox->Label5->text() + QStringLiteral("/card.htm")}));
-    for (const QString& url : urls.urls) QVERIFY(url.size() <= 127);
+    for (const QString& url : urls.urls()) QVERIFY(url.size() <= 127);
 }
 
 void TestInfo::homePageWithoutTheAboutWindow() {
@@ -131,9 +138,46 @@ void TestInfo::homePageWithoutTheAboutWindow() {
     QTest::keyClick(MainForm, Qt::Key_F1, Qt::ShiftModifier);
     MainForm->Home1->trigger();
     QVERIFY(!AboutBox->isVisible());
-    QVERIFY(!urls.urls.isEmpty());
-    QCOMPARE(urls.urls.last(), AboutBox->Label5->text());
+    QVERIFY(!urls.urls().isEmpty());
+    QCOMPARE(urls.urls().last(), AboutBox->Label5->text());
     QCOMPARE(app.script.unexpected(), 0);
+}
+
+// What the desktop's opener says decides whether the user is told: it ends
+// with 0 when the address was opened, with another status when nothing could
+// open it.
+void TestInfo::unopenedAddresses_data() {
+    QTest::addColumn<QByteArray>("opener");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("opened") << QByteArray("exit 0") << false;
+    QTest::newRow("opened, after a while") << QByteArray("sleep 1; exit 0") << false;
+    QTest::newRow("no program for the address") << QByteArray("exit 3") << true;
+    QTest::newRow("the program failed") << QByteArray("exit 4") << true;
+    QTest::newRow("no program, found after a while") << QByteArray("sleep 1; exit 3") << true;
+    QTest::newRow("the opener killed") << QByteArray("kill -KILL $$") << true;
+}
+
+void TestInfo::unopenedAddresses() {
+    QFETCH(QByteArray, opener);
+    QFETCH(bool, told);
+    AppFixture app(QDate(2024, 12, 14));
+    UrlCatcher urls(opener.constData());
+    app.boxes.clear();
+    MainForm->N3->trigger();
+    // The command returns while the opener runs: the window is not held up.
+    QCOMPARE(platform::OpenersRunning(), 1);
+    QVERIFY(app.boxes.isEmpty());
+    const QString address = AboutBox->Label5->text() + QStringLiteral("/card.htm");
+    QCOMPARE(urls.urls(), QStringList{address});
+    QCOMPARE(platform::OpenersRunning(), 0);
+    if (!told) {
+        QVERIFY(app.boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].caption, QStringLiteral(" Ошибка"));
+    QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Error);
+    QCOMPARE(app.boxes[0].text, QStringLiteral("Не удалось открыть адрес:\r") + address);
 }
 
 void TestInfo::enterClosesAbout() {

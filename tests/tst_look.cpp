@@ -213,12 +213,12 @@ void TestLook::mainKeysFromTheHelpWindow() {
         QCOMPARE(app.script.shown, QStringList{"AboutBox"});
     } else if (effect == "copied") {
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Эту"));
-        QVERIFY(urls.urls.isEmpty());
+        QVERIFY(urls.urls().isEmpty());
     } else if (effect == "help") {
         QVERIFY(HelpBox->isVisible());
-        QVERIFY(urls.urls.isEmpty() && app.script.shown.isEmpty() && MainForm->isVisible());
+        QVERIFY(urls.urls().isEmpty() && app.script.shown.isEmpty() && MainForm->isVisible());
     } else {
-        QCOMPARE(urls.urls, QStringList{effect});
+        QCOMPARE(urls.urls(), QStringList{effect});
     }
     if (effect != "closed") QVERIFY(MainForm->isVisible());
     HelpBox->hide();

@@ -256,11 +256,13 @@ void TestPlatform::clockWeekdays() {
 void TestPlatform::clockOutsideTheCalendar_data() {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("year");
-    QTest::newRow("5 BC, the year -4") << QDate(-5, 12, 31) << "-4";
-    QTest::newRow("2 BC, the year -1") << QDate(-2, 12, 31) << "-1";
-    QTest::newRow("the year 100000") << QDate(100000, 1, 1) << "100000";
-    QTest::newRow("far in the past") << QDate(-4000000, 1, 1) << "-3999999";
-    QTest::newRow("far in the future") << QDate(6000000, 1, 1) << "6000000";
+    // A year before the era is told as a reader counts it, not as the
+    // program's year number (5 BC is the program's year -4).
+    QTest::newRow("5 BC") << QDate(-5, 12, 31) << "5 год до н. э.";
+    QTest::newRow("2 BC, the last year before the calendar") << QDate(-2, 12, 31) << "2 год до н. э.";
+    QTest::newRow("the year 100000") << QDate(100000, 1, 1) << "100000 год";
+    QTest::newRow("far in the past") << QDate(-4000000, 1, 1) << "4000000 год до н. э.";
+    QTest::newRow("far in the future") << QDate(6000000, 1, 1) << "6000000 год";
 }
 
 void TestPlatform::clockOutsideTheCalendar() {
@@ -274,7 +276,7 @@ void TestPlatform::clockOutsideTheCalendar() {
         message = QString::fromUtf8(error.what());
     }
     SetClockForTesting({});
-    QCOMPARE(message, QStringLiteral("Системные часы показывают %1 год, а календарь знает только годы с 0 по 99999")
+    QCOMPARE(message, QStringLiteral("Системные часы показывают %1, а календарь знает только годы с 0 по 99999")
                           .arg(year));
 }
 

@@ -327,7 +327,7 @@ void TestStartup::toolbarButtons() {
         command();
         QStringList what = app.script.shown;
         for (const RecordedBox& box : app.boxes) what << QStringLiteral("box:") + box.caption;
-        for (const QString& url : urls.urls) what << QStringLiteral("address: ") + url;
+        for (const QString& url : urls.urls()) what << QStringLiteral("address: ") + url;
         if (HelpBox->isVisible()) what << QStringLiteral("HelpBox");
         if (!MainForm->isVisible()) what << QStringLiteral("main window closed");
         return what.join(QStringLiteral(", "));
@@ -398,11 +398,13 @@ void TestStartup::commandsReachTheirHandlers() {
     QVERIFY(HelpBox->isVisible());
     HelpBox->hide();
 
-    // Addresses go to the desktop.
+    // Addresses go to the desktop, one opener ended before the next.
     MainForm->Home1->trigger();
+    UrlCatcher::WaitForOpeners();
     MainForm->N3->trigger();
+    UrlCatcher::WaitForOpeners();
     QTest::mouseClick(MainForm->SpeedButton3, Qt::LeftButton);
-    QCOMPARE(urls.urls, (QStringList{"https://www.example.org", "https://www.example.org/card.htm",
+    QCOMPARE(urls.urls(), (QStringList{"https://www.example.org", "https://www.example.org/card.htm",
                                      "https://www.example.org/card.htm"}));
     QCOMPARE(app.script.unexpected(), 0);
 }
@@ -535,10 +537,10 @@ void TestStartup::clockAtTheCalendarsEnds() {
 void TestStartup::clockOutsideTheCalendar_data() {
     QTest::addColumn<QDate>("clock");
     QTest::addColumn<QString>("message");
-    const QString text = QStringLiteral("Системные часы показывают %1 год, а календарь знает только годы с 0 по 99999.");
-    QTest::newRow("5 BC") << QDate(-5, 7, 1) << text.arg(-4);
-    QTest::newRow("the year 100000") << QDate(100000, 1, 1) << text.arg(100000);
-    QTest::newRow("the year 6 000 000") << QDate(6000000, 1, 1) << text.arg(6000000);
+    const QString text = QStringLiteral("Системные часы показывают %1, а календарь знает только годы с 0 по 99999.");
+    QTest::newRow("5 BC") << QDate(-5, 7, 1) << text.arg(QStringLiteral("5 год до н. э."));
+    QTest::newRow("the year 100000") << QDate(100000, 1, 1) << text.arg(QStringLiteral("100000 год"));
+    QTest::newRow("the year 6 000 000") << QDate(6000000, 1, 1) << text.arg(QStringLiteral("6000000 год"));
 }
 
 void TestStartup::clockOutsideTheCalendar() {
