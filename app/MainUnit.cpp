@@ -388,6 +388,8 @@ void TMainForm::CreateBody() {
     DateTimer = new QTimer(this);
     DateTimer->setObjectName(QStringLiteral("DateTimer"));
     DateTimer->setSingleShot(true);
+    // A coarse timer may wake a little early, before the day it waits for.
+    DateTimer->setTimerType(Qt::PreciseTimer);
     connect(DateTimer, &QTimer::timeout, this, &TMainForm::DateTimerTick);
 }
 
@@ -427,11 +429,18 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::ArmDateTimer() {
-    // Armed for the next midnight, but never for more than a minute: a
-    // machine that slept through midnight, or a clock set by hand, is seen
-    // within a minute of it.
+    // Armed for the start of the next day, but never for more than a minute:
+    // a machine that slept through midnight, or a clock set by hand, is seen
+    // within a minute of it. A wake that finds the awaited day not begun yet
+    // (a clock set back, or one that stands still) waits a few seconds at
+    // least, so that the timer never spins, whatever the clock does.
     constexpr qint64 kLongestWait = 60 * 1000;
-    DateTimer->start(int(std::min(platform::MillisecondsToMidnight(), kLongestWait)));
+    constexpr qint64 kRetryWait = 5 * 1000;
+    const platform::NextDay next = platform::NextDayStart();
+    qint64 wait = std::min(next.msecsAway, kLongestWait);
+    if (next.start == awaitedDayStart_) wait = std::max(wait, kRetryWait);
+    awaitedDayStart_ = next.msecsAway <= kLongestWait ? next.start : QDateTime();
+    DateTimer->start(int(wait));
 }
 
 void TMainForm::DateTimerTick() {

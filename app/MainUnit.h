@@ -11,6 +11,7 @@
 // windows call the engine, the almanac and the platform layer.
 #pragma once
 
+#include <QDateTime>
 #include <QMainWindow>
 
 #include "platform/MessageBox.h"
@@ -95,6 +96,7 @@ private:
                          const QKeySequence& shortcut, void (TMainForm::*handler)());
     void Bind(QAction* action, void (TMainForm::*handler)());
     bool centred_ = false;
+    QDateTime awaitedDayStart_; // the day start the date timer was last armed for
 };
 
 extern TMainForm* MainForm;

@@ -58,10 +58,12 @@ Today ReadClock() {
     return {date.year, date.month, date.day, weekday};
 }
 
-qint64 MillisecondsToMidnight() {
+NextDay NextDayStart() {
     const QDateTime now = Fixed().now.isValid() ? Fixed().now : QDateTime::currentDateTime();
-    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
-    return std::max<qint64>(1, now.msecsTo(midnight));
+    // Not QDateTime(tomorrow, 00:00): where midnight is skipped that moment
+    // does not exist, and the distance to it would be nothing.
+    const QDateTime start = now.date().addDays(1).startOfDay();
+    return {start, std::max<qint64>(1, now.msecsTo(start))};
 }
 
 } // namespace platform
