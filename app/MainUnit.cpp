@@ -246,10 +246,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     platform::RunGuarded([this] { FormCreate(); });
 }
 
-void TMainForm::Bind(QAction* action, void (TMainForm::*handler)()) {
-    connect(action, &QAction::triggered, this, [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); });
-}
-
 QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption, const QString& picture,
                                 const QKeySequence& shortcut, void (TMainForm::*handler)()) {
     QAction* action = menu->addAction(platform::PictureIcon(picture), caption);
@@ -257,7 +253,7 @@ QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& ca
     action->setShortcut(shortcut);
     // The keys work from the help window too; a modal window blocks them.
     action->setShortcutContext(Qt::ApplicationShortcut);
-    Bind(action, handler);
+    platform::ConnectGuarded(action, &QAction::triggered, this, handler);
     return action;
 }
 
@@ -302,8 +298,7 @@ QToolButton* TMainForm::AddSpeedButton(const char* name, int left, int width, co
     button->setAccessibleName(hint);
     button->setAccessibleDescription(hint);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this,
-            [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); });
+    platform::ConnectGuarded(button, &QToolButton::clicked, this, handler);
     return button;
 }
 

@@ -94,7 +94,6 @@ private:
                                 void (TMainForm::*handler)());
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, const QString& picture,
                          const QKeySequence& shortcut, void (TMainForm::*handler)());
-    void Bind(QAction* action, void (TMainForm::*handler)());
     bool centred_ = false;
     QDateTime awaitedDayStart_; // the day start the date timer was last armed for
 };

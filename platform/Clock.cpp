@@ -1,6 +1,7 @@
 #include "Clock.h"
 
 #include "ErrorHandler.h"
+#include "engine/CalendarRules.h"
 #include "engine/DayNumber.h"
 
 #include <algorithm>
@@ -31,9 +32,6 @@ QDateTime Now() {
 // counts them 0, -1, ...
 std::int32_t ProgramYear(int clockYear) { return clockYear < 0 ? clockYear + 1 : clockYear; }
 
-constexpr std::int32_t kFirstYear = 0;
-constexpr std::int32_t kLastYear = 99999;
-
 } // namespace
 
 void SetClockForTesting(QDate date) {
@@ -47,11 +45,11 @@ Today ReadClock() {
     const std::int32_t clockYear = ProgramYear(now.year());
     // Only a year in range reaches the engine, whose day numbers are made
     // for these years alone.
-    if (clockYear < kFirstYear || clockYear > kLastYear)
+    if (clockYear < engine::MinYear || clockYear > engine::MaxYear)
         throw AppError(QStringLiteral("Системные часы показывают %1 год, а календарь знает только годы с %2 по %3")
                            .arg(clockYear)
-                           .arg(kFirstYear)
-                           .arg(kLastYear));
+                           .arg(engine::MinYear)
+                           .arg(engine::MaxYear));
     const engine::CivilDate date = engine::FromProlepticGregorian(clockYear, now.month(), now.day());
     // Qt counts Monday = 1 .. Sunday = 7; the program counts Sunday = 1.
     const std::int32_t weekday = now.dayOfWeek() % 7 + 1;

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 
+#include "FileLines.h"
 #include "LocalZone.h"
 
 #include <QDir>
@@ -73,7 +74,7 @@ void TestPlatform::splitLines() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    QCOMPARE(ReadTextFileLines(file.fileName()), lines);
+    QCOMPARE(FileLines(file.fileName()), lines);
 }
 
 void TestPlatform::decodeEveryByte() {
@@ -119,7 +120,7 @@ void TestPlatform::unreadableFiles() {
     QTemporaryDir dir;
     auto message = [](const QString& path) {
         try {
-            ReadTextFileLines(path);
+            LineFile::Read(path);
         } catch (const AppError& error) {
             return QString::fromUtf8(error.what());
         }
