@@ -5,7 +5,9 @@
 // leaves the entered date in DateState and its outcome in EntryStatus; the
 // engine (OrderDates, CountDays, FindWeekday) computes on DateState; the
 // answer is a message box or the month sheet drawn on SheetBitmap (MonthSheet)
-// and shown by the sheet window (PrnUnit). Afterwards today is read again from the clock.
+// and shown by the sheet window (PrnUnit). One runner takes each of the three
+// through these steps, reading today from the clock when the date is given and
+// again when the command ends, whichever way it ends.
 // The almanac (almanac/) and the line of the day (RepUnit) are read-only
 // after start-up; AboutUnit and HelpUnit show information. Calls go one way:
 // windows call the engine, the almanac and the platform layer.
