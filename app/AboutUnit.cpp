@@ -78,10 +78,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     Label4 = MakeLink(this, "Label4", Q(settings::MakerEmail), {112, 96},
                       QStringLiteral("Присылайте замечания и предложения..."));
-    connect(Label4, &TLinkLabel::clicked, this, [this] { platform::RunGuarded([this] { Label4Click(); }); });
+    platform::ConnectGuarded(Label4, &TLinkLabel::clicked, this, &TAboutBox::Label4Click);
     Label5 = MakeLink(this, "Label5", Q(settings::MakerWebSite), {112, 120},
                       QStringLiteral("Здесь можно получить свежие версии программ..."));
-    connect(Label5, &TLinkLabel::clicked, this, [this] { platform::RunGuarded([this] { Label5Click(); }); });
+    platform::ConnectGuarded(Label5, &TLinkLabel::clicked, this, &TAboutBox::Label5Click);
 
     RxLabel1 = MakeShadow(this, "RxLabel1", QStringLiteral("Version " TARVEL_VERSION), {72, 48});
     RxLabel2 = MakeShadow(this, "RxLabel2", QStringLiteral("Календарь от 0 до 99999 года"), {72, 72});

@@ -136,13 +136,13 @@ void TCalBox::CreateControls() {
     // Enter presses OK while the focus is in a field, and a button that has the focus.
     OkButton->setDefault(true);
     OkButton->setAccessibleDescription(QStringLiteral("Принять дату"));
-    connect(OkButton, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OkButtonClick(); }); });
+    platform::ConnectGuarded(OkButton, &QPushButton::clicked, this, &TCalBox::OkButtonClick);
 
     BitBtn1 = new QPushButton(platform::PictureIcon(QStringLiteral("cancel")), QStringLiteral("Отмена"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(200, 96, 75, 25);
     BitBtn1->setAccessibleDescription(QStringLiteral("Закрыть окно, ничего не вычисляя"));
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { CancButtonClick(); }); });
+    platform::ConnectGuarded(BitBtn1, &QPushButton::clicked, this, &TCalBox::CancButtonClick);
 
     // Enter in the month list presses OK, as in the fields. Some desktop
     // styles open the list on Enter; the list opens with Space, F4 or

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <exception>
 #include <new>
 
 using engine::DateState;
@@ -87,23 +88,28 @@ const std::array<GreetingRow, 9> kGreetings{{
      BoxIcon::Warning},
 }};
 
-// Today's date and weekday from the clock into DateState. Every command that
-// needs today starts here, so a program left open overnight answers from the
-// new day; a clock outside the calendar's years stops the command.
-void ReadToday() {
-    const platform::Today today = platform::ReadClock();
+// Today's date and weekday into DateState.
+void PutToday(const platform::Today& today) {
     DateState.TodayYear = today.year;
     DateState.TodayMonth = static_cast<std::uint16_t>(today.month);
     DateState.TodayDay = static_cast<std::uint16_t>(today.day);
     DateState.TodayWeekday = static_cast<std::uint16_t>(today.weekday);
 }
 
+// Today from the clock into DateState. A clock outside the calendar's years
+// throws, and the command that asked stops there.
+platform::Today ReadToday() {
+    const platform::Today today = platform::ReadClock();
+    PutToday(today);
+    return today;
+}
+
 enum class EntryPurpose { Query, MonthSheet };
 
 // Shows the date dialog until it gives a date to go on with (true) or is
 // cancelled (false). A refused entry shows its box and the dialog again with
-// what the user typed. The month sheet hides the day (the sheet starts from
-// engine::FirstShownDay), so a February 1918 in the gap goes on to its sheet.
+// what the user typed. The month sheet hides the day and starts from
+// engine::FirstShownDay, so a February 1918 in the gap goes on to its sheet.
 bool RunEntryLoop(EntryPurpose purpose) {
     const bool sheet = purpose == EntryPurpose::MonthSheet;
     for (;;) {
@@ -118,22 +124,106 @@ bool RunEntryLoop(EntryPurpose purpose) {
             ShowMessageBox(kInvalidDateText, kErrorCaption, BoxIcon::Error);
             continue;
         case EntryInSwitchGap:
-            if (sheet) return true;
+            if (sheet) break;
             ShowMessageBox(kSwitchGapText, kErrorCaption, BoxIcon::Warning);
             continue;
         case EntryCancelled:
             return false;
         default:
-            return true;
+            break;
         }
+        if (sheet) DateState.EntryDay = engine::FirstShownDay(DateState.EntryYear, DateState.EntryMonth);
+        return true;
     }
 }
+
+// The entered date as the dialog gave it, before OrderDates may exchange it
+// with today.
+struct GivenDate {
+    std::int32_t year;
+    std::int32_t month;
+    std::int32_t day;
+};
+
+// A date command: what the dialog asks for, what is done before it comes up,
+// and the answer once the dates are ordered and counted.
+struct DateCommand {
+    EntryPurpose purpose;
+    void (*beforeDialog)();
+    void (*answer)(const GivenDate& given);
+};
 
 void OrderAndCount() {
     engine::OrderDates();
     engine::CountDays(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay, DateState.EntryYear,
                       DateState.EntryMonth, DateState.EntryDay);
 }
+
+// Runs a date command from start to end; every date command goes through here.
+// Today is read when the command starts (a clock outside the calendar's years
+// stops it before the dialog), and again the moment the dialog gives the date,
+// so that a date given after midnight is counted from the day the date line
+// shows by then. Whatever way the command ends (answered, cancelled, or
+// stopped by an error), the clock is read once more at its end, since
+// OrderDates leaves the later date in the today fields; should that reading
+// fail, the today fields keep the last day the clock gave. The first error
+// of the command goes on to the general error handler, which shows its box.
+void RunDateCommand(const DateCommand& command) {
+    platform::Today lastRead = ReadToday();
+    std::exception_ptr failure;
+    try {
+        if (command.beforeDialog) command.beforeDialog();
+        if (RunEntryLoop(command.purpose)) {
+            lastRead = ReadToday();
+            const GivenDate given{DateState.EntryYear, DateState.EntryMonth, DateState.EntryDay};
+            OrderAndCount();
+            command.answer(given);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        ReadToday();
+    } catch (...) {
+        PutToday(lastRead);
+        if (!failure) failure = std::current_exception();
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+void AnswerWeekday(const GivenDate&) {
+    engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
+    // The date is named as the fields show it, not from DateState.
+    const QString answer = CalBox->DayEdit->text() + Q(engine::MonthNamesGenitive[CalBox->MonthBox->currentIndex() + 1]) +
+                           CalBox->YearEdit->text() + QStringLiteral(" года, день недели -") +
+                           Q(engine::WeekdayNames[DateState.ResultWeekday]);
+    ShowMessageBox(answer, QStringLiteral(" День недели"), BoxIcon::Information);
+}
+
+void AnswerDays(const GivenDate&) {
+    const QString count = QString::number(DateState.DayCount);
+    const QString answer = DateState.EntryIsLater == 1
+                               ? QStringLiteral("До указанной даты ") + count + QStringLiteral(" дней (дня).")
+                               : QStringLiteral("С указанного момента прошло ") + count + QStringLiteral(" дней (дня).");
+    ShowMessageBox(answer, QStringLiteral(" Дни"), BoxIcon::Information);
+}
+
+// A cancelled command leaves the sheet blank.
+void ClearSheet() {
+    if (SheetBitmap) ReplaySheetSteps(ClearSheetSteps(), *SheetBitmap);
+}
+
+void AnswerSheet(const GivenDate& given) {
+    engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
+    if (SheetBitmap) ReplaySheetSteps(MonthSheetSteps(given.month, given.year, DateState.ResultWeekday), *SheetBitmap);
+    CalForm->Label1->setText(Q(MonthSheetTitle(given.month, given.year)));
+    CalForm->Sheet->setAccessibleName(Q(MonthSheetReading(given.month, given.year, DateState.ResultWeekday)));
+    CalForm->exec();
+}
+
+constexpr DateCommand kWeekdayCommand{EntryPurpose::Query, nullptr, AnswerWeekday};
+constexpr DateCommand kDaysCommand{EntryPurpose::Query, nullptr, AnswerDays};
+constexpr DateCommand kSheetCommand{EntryPurpose::MonthSheet, ClearSheet, AnswerSheet};
 
 } // namespace
 
@@ -169,10 +259,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     platform::RunGuarded([this] { FormCreate(); });
 }
 
-void TMainForm::Bind(QAction* action, void (TMainForm::*handler)()) {
-    connect(action, &QAction::triggered, this, [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); });
-}
-
 QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& caption, const QString& picture,
                                 const QKeySequence& shortcut, void (TMainForm::*handler)()) {
     QAction* action = menu->addAction(platform::PictureIcon(picture), caption);
@@ -180,7 +266,7 @@ QAction* TMainForm::AddMenuItem(QMenu* menu, const char* name, const QString& ca
     action->setShortcut(shortcut);
     // The keys work from the help window too; a modal window blocks them.
     action->setShortcutContext(Qt::ApplicationShortcut);
-    Bind(action, handler);
+    platform::ConnectGuarded(action, &QAction::triggered, this, handler);
     return action;
 }
 
@@ -229,8 +315,7 @@ QToolButton* TMainForm::AddSpeedButton(const char* name, int left, int width, co
     button->setAccessibleName(hint);
     button->setAccessibleDescription(hint);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this,
-            [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); });
+    platform::ConnectGuarded(button, &QToolButton::clicked, this, handler);
     return button;
 }
 
@@ -321,6 +406,8 @@ void TMainForm::CreateBody() {
     DateTimer = new QTimer(this);
     DateTimer->setObjectName(QStringLiteral("DateTimer"));
     DateTimer->setSingleShot(true);
+    // A coarse timer may wake a little early, before the day it waits for.
+    DateTimer->setTimerType(Qt::PreciseTimer);
     connect(DateTimer, &QTimer::timeout, this, &TMainForm::DateTimerTick);
 }
 
@@ -361,11 +448,18 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::ArmDateTimer() {
-    // Armed for the next midnight, but never for more than a minute: a
-    // machine that slept through midnight, or a clock set by hand, is seen
-    // within a minute of it.
+    // Armed for the start of the next day, but never for more than a minute:
+    // a machine that slept through midnight, or a clock set by hand, is seen
+    // within a minute of it. A wake that finds the awaited day not begun yet
+    // (a clock set back, or one that stands still) waits a few seconds at
+    // least, so that the timer never spins, whatever the clock does.
     constexpr qint64 kLongestWait = 60 * 1000;
-    DateTimer->start(int(std::min(platform::MillisecondsToMidnight(), kLongestWait)));
+    constexpr qint64 kRetryWait = 5 * 1000;
+    const platform::NextDay next = platform::NextDayStart();
+    qint64 wait = std::min(next.msecsAway, kLongestWait);
+    if (next.start == awaitedDayStart_) wait = std::max(wait, kRetryWait);
+    awaitedDayStart_ = next.msecsAway <= kLongestWait ? next.start : QDateTime();
+    DateTimer->start(int(wait));
 }
 
 void TMainForm::DateTimerTick() {
@@ -399,46 +493,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::FormClose() { SheetBitmap.reset(); }
 
-void TMainForm::Week1Click() {
-    ReadToday();
-    if (!RunEntryLoop(EntryPurpose::Query)) return;
-    OrderAndCount();
-    engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
-    const QString answer = CalBox->DayEdit->text() + Q(engine::MonthNamesGenitive[CalBox->MonthBox->currentIndex() + 1]) +
-                           CalBox->YearEdit->text() + QStringLiteral(" года, день недели -") +
-                           Q(engine::WeekdayNames[DateState.ResultWeekday]);
-    ShowMessageBox(answer, QStringLiteral(" День недели"), BoxIcon::Information);
-    ReadToday();
-}
+void TMainForm::Week1Click() { RunDateCommand(kWeekdayCommand); }
 
-void TMainForm::Days1Click() {
-    ReadToday();
-    if (!RunEntryLoop(EntryPurpose::Query)) return;
-    OrderAndCount();
-    const QString count = QString::number(DateState.DayCount);
-    const QString answer = DateState.EntryIsLater == 1
-                               ? QStringLiteral("До указанной даты ") + count + QStringLiteral(" дней (дня).")
-                               : QStringLiteral("С указанного момента прошло ") + count + QStringLiteral(" дней (дня).");
-    ShowMessageBox(answer, QStringLiteral(" Дни"), BoxIcon::Information);
-    ReadToday();
-}
+void TMainForm::Days1Click() { RunDateCommand(kDaysCommand); }
 
-void TMainForm::Cal1Click() {
-    ReadToday();
-    if (SheetBitmap) ReplaySheetSteps(ClearSheetSteps(), *SheetBitmap);
-    if (RunEntryLoop(EntryPurpose::MonthSheet)) {
-        const std::int32_t month = DateState.EntryMonth;
-        const std::int32_t year = DateState.EntryYear;
-        DateState.EntryDay = engine::FirstShownDay(year, month);
-        OrderAndCount();
-        engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
-        if (SheetBitmap) ReplaySheetSteps(MonthSheetSteps(month, year, DateState.ResultWeekday), *SheetBitmap);
-        CalForm->Label1->setText(Q(MonthSheetTitle(month, year)));
-        CalForm->Sheet->setAccessibleName(Q(MonthSheetReading(month, year, DateState.ResultWeekday)));
-        CalForm->exec();
-    }
-    ReadToday();
-}
+void TMainForm::Cal1Click() { RunDateCommand(kSheetCommand); }
 
 void TMainForm::Today1Click() {
     ReadToday();

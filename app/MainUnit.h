@@ -5,13 +5,16 @@
 // leaves the entered date in DateState and its outcome in EntryStatus; the
 // engine (OrderDates, CountDays, FindWeekday) computes on DateState; the
 // answer is a message box or the month sheet drawn on SheetBitmap (MonthSheet)
-// and shown by the sheet window (PrnUnit). Afterwards today is read again from the clock.
+// and shown by the sheet window (PrnUnit). One runner takes each of the three
+// through these steps, reading today from the clock when the date is given and
+// again when the command ends, whichever way it ends.
 // The church calendar's windows (EasterUnit, StyleUnit) read the engine only.
 // The almanac (almanac/) and the line of the day (RepUnit) are read-only
 // after start-up; AboutUnit and HelpUnit show information. Calls go one way:
 // windows call the engine, the almanac and the platform layer.
 #pragma once
 
+#include <QDateTime>
 #include <QMainWindow>
 
 #include "platform/MessageBox.h"
@@ -103,8 +106,8 @@ private:
                                 void (TMainForm::*handler)());
     QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, const QString& picture,
                          const QKeySequence& shortcut, void (TMainForm::*handler)());
-    void Bind(QAction* action, void (TMainForm::*handler)());
     bool centred_ = false;
+    QDateTime awaitedDayStart_; // the day start the date timer was last armed for
 };
 
 extern TMainForm* MainForm;

@@ -56,7 +56,7 @@ TCalForm::TCalForm(QWidget* parent) : QDialog(parent) {
     Label1->setAccessibleDescription(QStringLiteral("Месяц и год календарика"));
     setAccessibleDescription(QStringLiteral("Календарик на месяц"));
     PrnBtn->setFocus();
-    connect(PrnBtn, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { PrnBtnClick(); }); });
+    platform::ConnectGuarded(PrnBtn, &QPushButton::clicked, this, &TCalForm::PrnBtnClick);
 }
 
 void TCalForm::PutTitleOnPaper() {

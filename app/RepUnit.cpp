@@ -27,7 +27,7 @@ TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
     BitBtn1->setGeometry(8, 80, 233, 25);
     BitBtn1->setDefault(true);
     BitBtn1->setAccessibleDescription(QStringLiteral("Показать другую реплику"));
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { BitBtn1Click(); }); });
+    platform::ConnectGuarded(BitBtn1, &QPushButton::clicked, this, &TRepBox::BitBtn1Click);
 
     RepMemo = new QPlainTextEdit(this);
     RepMemo->setObjectName(QStringLiteral("RepMemo"));

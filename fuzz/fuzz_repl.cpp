@@ -1,6 +1,6 @@
 // The lines of the day as they are read: Windows-1251 bytes decoded and split
 // into lines, checked against iconv's code page and a plain split of the
-// bytes. Some inputs also go through a real file and ReadTextFileLines.
+// bytes. Some inputs also go through a real file and LineFile::Read.
 #include "FuzzCheck.h"
 
 #include "platform/ErrorHandler.h"
@@ -19,8 +19,7 @@
 #include <cstdint>
 
 using platform::DecodeWindows1251;
-using platform::ReadTextFileLines;
-using platform::SplitLines;
+using platform::LineFile;
 
 namespace {
 
@@ -70,6 +69,12 @@ qsizetype CountLineEnds(const QByteArray& text) {
     return ends;
 }
 
+QStringList LinesOf(const LineFile& file) {
+    QStringList lines;
+    for (qsizetype i = 0; i < file.count(); ++i) lines.append(file.line(i));
+    return lines;
+}
+
 void CheckLines(const QStringList& lines, const QByteArray& text) {
     const qsizetype ends = CountLineEnds(text);
     const bool openLast = !text.isEmpty() && !text.endsWith('\n') && !text.endsWith('\r');
@@ -100,14 +105,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // A folder or a missing file is an error the user sees, never a crash.
     bool refused = false;
     try {
-        ReadTextFileLines(QDir::tempPath());
+        LineFile::Read(QDir::tempPath());
     } catch (const platform::AppError&) {
         refused = true;
     }
     FUZZ_CHECK(refused);
     refused = false;
     try {
-        ReadTextFileLines(gFile->fileName() + QStringLiteral(".missing"));
+        LineFile::Read(gFile->fileName() + QStringLiteral(".missing"));
     } catch (const platform::AppError&) {
         refused = true;
     }
@@ -127,19 +132,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(decoded.at(i).unicode() == gCodePage[static_cast<unsigned char>(bytes[i])]);
     FUZZ_CHECK(DecodeWindows1251(text).size() == text.size());
 
-    // The split stops at the first NUL by itself.
-    const QStringList lines = SplitLines(decoded);
+    // The text as the reader keeps it: the bytes before the first NUL.
+    const QStringList lines = LinesOf(LineFile::FromText(text));
     CheckLines(lines, text);
-    FUZZ_CHECK(SplitLines(DecodeWindows1251(text)) == lines);
 
     // A file costs far more than the rest, so one input in 64 goes through
-    // one; the first input of a run always does, so a saved input replayed
+    // one, NULs and all: the reader itself stops at the first; the first input of a run always does, so a saved input replayed
     // alone takes this path too.
     static std::uint64_t calls = 0;
     if (calls++ % 64 == 0) {
         FUZZ_CHECK(gFile->resize(0) && gFile->seek(0));
         FUZZ_CHECK(gFile->write(bytes) == bytes.size() && gFile->flush());
-        FUZZ_CHECK(ReadTextFileLines(gFile->fileName()) == lines);
+        FUZZ_CHECK(LinesOf(LineFile::Read(gFile->fileName())) == lines);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "Clock.h"
 
 #include "ErrorHandler.h"
+#include "engine/CalendarRules.h"
 #include "engine/DayNumber.h"
 
 #include <algorithm>
@@ -37,9 +38,6 @@ QString ClockYearText(int clockYear) {
     return QStringLiteral("%1 год").arg(clockYear);
 }
 
-constexpr std::int32_t kFirstYear = 0;
-constexpr std::int32_t kLastYear = 99999;
-
 } // namespace
 
 void SetClockForTesting(QDate date) {
@@ -53,21 +51,23 @@ Today ReadClock() {
     const std::int32_t clockYear = ProgramYear(now.year());
     // Only a year in range reaches the engine, whose day numbers are made
     // for these years alone.
-    if (clockYear < kFirstYear || clockYear > kLastYear)
+    if (clockYear < engine::MinYear || clockYear > engine::MaxYear)
         throw AppError(QStringLiteral("Системные часы показывают %1, а календарь знает только годы с %2 по %3")
                            .arg(ClockYearText(now.year()))
-                           .arg(kFirstYear)
-                           .arg(kLastYear));
+                           .arg(engine::MinYear)
+                           .arg(engine::MaxYear));
     const engine::CivilDate date = engine::FromProlepticGregorian(clockYear, now.month(), now.day());
     // Qt counts Monday = 1 .. Sunday = 7; the program counts Sunday = 1.
     const std::int32_t weekday = now.dayOfWeek() % 7 + 1;
     return {date.year, date.month, date.day, weekday};
 }
 
-qint64 MillisecondsToMidnight() {
+NextDay NextDayStart() {
     const QDateTime now = Fixed().now.isValid() ? Fixed().now : QDateTime::currentDateTime();
-    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
-    return std::max<qint64>(1, now.msecsTo(midnight));
+    // Not QDateTime(tomorrow, 00:00): where midnight is skipped that moment
+    // does not exist, and the distance to it would be nothing.
+    const QDateTime start = now.date().addDays(1).startOfDay();
+    return {start, std::max<qint64>(1, now.msecsTo(start))};
 }
 
 } // namespace platform

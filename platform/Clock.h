@@ -22,8 +22,14 @@ struct Today {
 // the clock and the year it shows: nothing is computed from such a date.
 Today ReadClock();
 
-// Milliseconds from now until the clock's next midnight (at least 1).
-qint64 MillisecondsToMidnight();
+// The moment the next day begins on the clock, as the local zone has it:
+// midnight, or 01:00 where the zone skips from 23:59:59 to 01:00; and how
+// far away it is, at least 1 ms.
+struct NextDay {
+    QDateTime start;
+    qint64 msecsAway;
+};
+NextDay NextDayStart();
 
 // Tests fix the clock: a date stands at noon; a moment may move on by
 // stepPerRead milliseconds at each reading. An invalid date returns to the

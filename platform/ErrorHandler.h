@@ -40,6 +40,14 @@ void RunGuarded(Handler&& handler) {
     }
 }
 
+// Connects a signal to a handler of the receiver, run as RunGuarded runs it.
+template <typename Sender, typename Signal, typename Receiver>
+QMetaObject::Connection ConnectGuarded(const Sender* sender, Signal signal, Receiver* receiver,
+                                       void (Receiver::*handler)()) {
+    return QObject::connect(sender, signal, receiver,
+                            [receiver, handler] { RunGuarded([receiver, handler] { (receiver->*handler)(); }); });
+}
+
 // The application object: an error that escapes any event handler ends up in
 // the general error handler instead of ending the program.
 class TApplication : public QApplication {

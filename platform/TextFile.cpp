@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -120,17 +121,11 @@ QString DecodeWindows1251(QByteArrayView bytes) {
     return text;
 }
 
-QStringList SplitLines(const QString& text) {
-    const qsizetype nul = text.indexOf(QChar(0));
-    QStringList lines;
-    ForEachLine(text.constData(), nul < 0 ? text.size() : nul,
-                [&](qsizetype start, qsizetype length) { lines.append(text.mid(start, length)); });
-    return lines;
-}
+LineFile LineFile::Read(const QString& path) { return FromText(ReadText(path)); }
 
-LineFile LineFile::Read(const QString& path) {
+LineFile LineFile::FromText(QByteArray text) {
     LineFile file;
-    file.text_ = ReadText(path);
+    file.text_ = std::move(text);
     ForEachLine(file.text_.constData(), file.text_.size(), [&](qsizetype start, qsizetype) {
         if (file.count_ % kLinesPerMark == 0) file.marks_.append(start);
         ++file.count_;
@@ -147,13 +142,6 @@ QString LineFile::line(qsizetype i, qsizetype maxLength) const {
     qsizetype length = LineFrom(data, start, end).first - start;
     if (maxLength >= 0) length = std::min(length, maxLength);
     return DecodeWindows1251(QByteArrayView(data + start, length));
-}
-
-QStringList ReadTextFileLines(const QString& path) {
-    const LineFile file = LineFile::Read(path);
-    QStringList lines;
-    for (qsizetype i = 0; i < file.count(); ++i) lines.append(file.line(i));
-    return lines;
 }
 
 } // namespace platform

@@ -5,7 +5,6 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace platform {
 
@@ -13,17 +12,13 @@ namespace platform {
 // becomes U+FFFD.
 QString DecodeWindows1251(QByteArrayView bytes);
 
-// Splits text into lines: CR, LF and CR LF each end a line (LF CR is two
-// ends); a line end at the very end adds no empty line; a last line without
-// one still counts; a NUL ends the text.
-QStringList SplitLines(const QString& text);
-
 // The largest text a line file may hold. A list of sayings is a few hundred
 // kilobytes; a file of this size is something else put in its place.
 inline constexpr qint64 MaxLineFileBytes = 64 * 1024 * 1024;
 
-// The lines of a Windows-1251 text file, split as SplitLines does. Only the
-// file's bytes are kept, with the start of every few lines: a line is found
+// The lines of a Windows-1251 text file: CR, LF and CR LF each end a line
+// (LF CR is two ends); a line end at the very end adds no empty line; a last
+// line without one still counts; a NUL ends the text. Only the file's bytes are kept, with the start of every few lines: a line is found
 // and decoded when it is asked for, so the lines cost about the file's size
 // however short they are.
 class LineFile {
@@ -35,6 +30,8 @@ public:
     // first NUL. Throws AppError naming the file when it is not a readable
     // regular file or its text is over MaxLineFileBytes.
     static LineFile Read(const QString& path);
+    // The lines of a text already read, which holds no NUL.
+    static LineFile FromText(QByteArray text);
 
     qsizetype count() const { return count_; }
     // Line i (0 <= i < count()), at most maxLength characters of it.
@@ -46,8 +43,5 @@ private:
     QList<qsizetype> marks_; // where lines 0, 64, 128, ... start
     qsizetype count_ = 0;
 };
-
-// Every line of a small file (see LineFile::Read).
-QStringList ReadTextFileLines(const QString& path);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 // The checks read the almanac compiled into the program and the Repl.dat that
 // ships with it; each check is first shown to see its fault in a small sample.
 #include "almanac/Almanac.h"
+#include "FileLines.h"
 #include "platform/TextFile.h"
 
 #include <QMap>
@@ -375,7 +376,7 @@ Texts AlmanacTexts() {
 
 Texts ReplTexts() {
     Texts texts;
-    const QStringList lines = platform::ReadTextFileLines(QStringLiteral(TARVEL_SOURCE_DIR "/data/Repl.dat"));
+    const QStringList lines = FileLines(QStringLiteral(TARVEL_SOURCE_DIR "/data/Repl.dat"));
     for (qsizetype i = 0; i < lines.size(); ++i)
         texts.append({QStringLiteral("Repl.dat:%1").arg(i + 1), lines[i], true});
     return texts;

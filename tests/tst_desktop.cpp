@@ -110,7 +110,7 @@ void TestDesktop::everyControlHasAName() {
     for (QWidget* field : {static_cast<QWidget*>(CalBox->DayEdit), static_cast<QWidget*>(CalBox->MonthBox),
                            static_cast<QWidget*>(CalBox->YearEdit)})
         QVERIFY(!AccessibleText(field, QAccessible::Description).isEmpty());
-    QCOMPARE(AccessibleText(AboutBox->RxLabel1, QAccessible::Name), QStringLiteral("Version 2.35"));
+    QCOMPARE(AccessibleText(AboutBox->RxLabel1, QAccessible::Name), QStringLiteral("Version " TARVEL_VERSION));
     QCOMPARE(QAccessible::queryAccessibleInterface(AboutBox->RxLabel1)->role(), QAccessible::StaticText);
 }
 

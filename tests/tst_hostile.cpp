@@ -3,6 +3,7 @@
 // a device, a dangling link, a file that cannot be read. The program either
 // loads the file or shows a clear error box, and goes on.
 #include "AppFixture.h"
+#include "FileLines.h"
 
 #include "MainUnit.h"
 #include "RepUnit.h"
@@ -277,7 +278,7 @@ void TestHostile::everyByteValue() {
     QVERIFY(outcome.startBoxes.isEmpty());
     // CR (0x0D) and, two bytes later, LF (0x0A) each end a line; the NUL ends the text.
     QCOMPARE(outcome.lines, 3);
-    const QStringList lines = platform::SplitLines(platform::DecodeWindows1251(all));
+    const QStringList lines = LinesOf(platform::LineFile::FromText(all.left(all.indexOf('\0'))));
     QCOMPARE(lines, (QStringList{lines[0], QStringLiteral("\x0c\x0b"), QStringLiteral("\t\x08\x07\x06\x05\x04\x03\x02\x01")}));
     QCOMPARE(lines[0].size(), 255 - 0x0D);
     QVERIFY(lines[0].contains(QChar(0xFFFD)));

@@ -39,7 +39,7 @@ void TestInfo::aboutWindow() {
     QCOMPARE(AboutBox->windowTitle(), QStringLiteral("О программе..."));
     QVERIFY(AboutBox->Image1->hasScaledContents());
     QVERIFY(!AboutBox->Image1->pixmap().isNull());
-    QCOMPARE(AboutBox->RxLabel1->text(), QStringLiteral("Version 2.35"));
+    QCOMPARE(AboutBox->RxLabel1->text(), QStringLiteral("Version " TARVEL_VERSION));
     QCOMPARE(AboutBox->RxLabel3->text(), QStringLiteral("E-mail:"));
     QCOMPARE(AboutBox->RxLabel4->text(), QStringLiteral("Web:"));
     QCOMPARE(AboutBox->RxLabel5->text(), QStringLiteral("\"Тарвель\" календарь"));

@@ -1,6 +1,7 @@
 // The line of the day: the window, its picks and its errors, with files of
 // our own in the current folder and a fixed seed.
 #include "AppFixture.h"
+#include "FileLines.h"
 
 #include "MainUnit.h"
 #include "RepUnit.h"
@@ -190,7 +191,7 @@ void TestLineOfDay::fileElsewhereCountsAsMissing() {
 }
 
 void TestLineOfDay::shippedFile() {
-    const QStringList lines = platform::ReadTextFileLines(QStringLiteral(TARVEL_SOURCE_DIR "/data/Repl.dat"));
+    const QStringList lines = FileLines(QStringLiteral(TARVEL_SOURCE_DIR "/data/Repl.dat"));
     QVERIFY2(lines.size() >= 300, qPrintable(QString::number(lines.size())));
     const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
     for (const QString& line : lines) {

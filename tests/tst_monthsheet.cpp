@@ -68,6 +68,7 @@ private slots:
     void months();
     void titles();
     void replayedPixels();
+    void commandDrawsAndRestoresToday_data();
     void commandDrawsAndRestoresToday();
     void february1918GoesOn();
     void invalidEntryAsksAgainWithDayHidden();
@@ -202,10 +203,22 @@ void TestMonthSheet::replayedPixels() {
     QVERIFY(!hasTint({63, 45, 20, 13}, Dark));  // Monday's first cell is empty
 }
 
+void TestMonthSheet::commandDrawsAndRestoresToday_data() {
+    QTest::addColumn<int>("month"); // list position
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("an earlier month") << 0 << "2003" << "Январь    2003";
+    // Today is then the earlier date, and the entry fields hold it.
+    QTest::newRow("a later month") << 2 << "2030" << "Март    2030";
+}
+
 void TestMonthSheet::commandDrawsAndRestoresToday() {
+    QFETCH(int, month);
+    QFETCH(QString, year);
+    QFETCH(QString, expected);
     AppFixture app(QDate(2024, 12, 14));
     QString title;
-    app.script.add(EnterDate(QString(), 0, "2003"));
+    app.script.add(EnterDate(QString(), month, year));
     app.script.add([&](QWidget* w) {
         title = CalForm->Label1->text();
         QVERIFY(!CalBox->DayEdit->isHidden()); // shown again once the dialog has closed
@@ -213,7 +226,7 @@ void TestMonthSheet::commandDrawsAndRestoresToday() {
     });
     MainForm->Cal1->trigger();
     QCOMPARE(app.script.shown, (QStringList{"CalBox", "CalForm"}));
-    QCOMPARE(title, QStringLiteral("Январь    2003"));
+    QCOMPARE(title, expected);
     QCOMPARE(CalBox->DayEdit->text(), QStringLiteral("1"));
     QVERIFY(!CalBox->DayEdit->isHidden());
     QCOMPARE(engine::DateState.TodayYear, 2024);

@@ -6,6 +6,9 @@
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 
+#include "FileLines.h"
+#include "LocalZone.h"
+
 #include <QDir>
 #include <QSet>
 #include <QFile>
@@ -37,6 +40,8 @@ private slots:
     void clockOutsideTheCalendar_data();
     void clockOutsideTheCalendar();
     void clockMoments();
+    void nextDayStart_data();
+    void nextDayStart();
 };
 
 void TestPlatform::splitLines_data() {
@@ -71,7 +76,7 @@ void TestPlatform::splitLines() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    QCOMPARE(ReadTextFileLines(file.fileName()), lines);
+    QCOMPARE(FileLines(file.fileName()), lines);
 }
 
 void TestPlatform::decodeEveryByte_data() {
@@ -145,7 +150,7 @@ void TestPlatform::unreadableFiles() {
     QTemporaryDir dir;
     auto message = [](const QString& path) {
         try {
-            ReadTextFileLines(path);
+            LineFile::Read(path);
         } catch (const AppError& error) {
             return QString::fromUtf8(error.what());
         }
@@ -281,16 +286,58 @@ void TestPlatform::clockOutsideTheCalendar() {
 }
 
 void TestPlatform::clockMoments() {
-    // A fixed moment moves on by its step at each reading; the wait for
-    // midnight is measured from the moment as it stands.
+    // A fixed moment moves on by its step at each reading; the wait for the
+    // next day is measured from the moment as it stands.
     SetClockMomentForTesting(QDateTime(QDate(2024, 3, 1), QTime(23, 59, 59, 900)), 200);
-    QCOMPARE(MillisecondsToMidnight(), 100);
+    QCOMPARE(NextDayStart().msecsAway, 100);
     QCOMPARE(ReadClock().day, 1);
     QCOMPARE(ReadClock().day, 2);
-    SetClockForTesting(QDate(2024, 3, 1));
-    QCOMPARE(MillisecondsToMidnight(), 12 * 3600 * 1000);
     SetClockForTesting({});
-    QVERIFY(MillisecondsToMidnight() >= 1 && MillisecondsToMidnight() <= 25 * 3600 * 1000);
+    const qint64 away = NextDayStart().msecsAway;
+    QVERIFY(away >= 1 && away <= 25 * 3600 * 1000);
+}
+
+// The next day begins at midnight, or at 01:00 where the zone skips from
+// 23:59:59 to 01:00 (daylight saving time beginning at midnight).
+void TestPlatform::nextDayStart_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<qint64>("away");
+    const QTime midnight(0, 0), one(1, 0);
+    const auto before = [](int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(23, 59, 47)); };
+    QTest::newRow("Moscow, at noon") << QByteArray("Europe/Moscow") << QDateTime(QDate(2024, 3, 1), QTime(12, 0))
+                                     << midnight << qint64(12 * 3600 * 1000);
+    QTest::newRow("Moscow, a tenth of a second before")
+        << QByteArray("Europe/Moscow") << QDateTime(QDate(2024, 3, 1), QTime(23, 59, 59, 900)) << midnight << qint64(100);
+    QTest::newRow("UTC, the last day of the calendar") << QByteArray("UTC") << before(99999, 12, 31) << midnight
+                                                       << qint64(13000);
+    QTest::newRow("Santiago, 3 September 2023 begins at 01:00")
+        << QByteArray("America/Santiago") << before(2023, 9, 2) << one << qint64(13000);
+    QTest::newRow("Havana, 10 March 2024 begins at 01:00")
+        << QByteArray("America/Havana") << before(2024, 3, 9) << one << qint64(13000);
+    QTest::newRow("Beirut, 31 March 2024 begins at 01:00")
+        << QByteArray("Asia/Beirut") << before(2024, 3, 30) << one << qint64(13000);
+    QTest::newRow("Cairo, 26 April 2024 begins at 01:00")
+        << QByteArray("Africa/Cairo") << before(2024, 4, 25) << one << qint64(13000);
+    QTest::newRow("Santiago, the day after the skip")
+        << QByteArray("America/Santiago") << QDateTime(QDate(2023, 9, 3), QTime(1, 0)) << midnight
+        << qint64(23 * 3600 * 1000);
+}
+
+void TestPlatform::nextDayStart() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, now);
+    QFETCH(QTime, start);
+    QFETCH(qint64, away);
+    const LocalZone local(zone.constData());
+    // The moment is taken as a wall-clock time of the zone under test.
+    SetClockMomentForTesting(QDateTime(now.date(), now.time()));
+    const NextDay next = NextDayStart();
+    SetClockForTesting({});
+    QCOMPARE(next.start.date(), now.date().addDays(1));
+    QCOMPARE(next.start.time(), start);
+    QCOMPARE(next.msecsAway, away);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <new>
 #include <vector>
 
 using engine::DateState;
@@ -61,6 +62,12 @@ private slots:
     void hostileTyping();
     void answersAfterMidnight_data();
     void answersAfterMidnight();
+    void dateGivenAfterMidnight_data();
+    void dateGivenAfterMidnight();
+    void clockLeavesTheCalendarWhileAsking_data();
+    void clockLeavesTheCalendarWhileAsking();
+    void todayReadAtEveryEnd_data();
+    void todayReadAtEveryEnd();
 };
 
 void TestQueries::parseFieldInteger_data() {
@@ -482,6 +489,109 @@ void TestQueries::answersAfterMidnight() {
     QCOMPARE(ask(), fresh);
     if (command == "days") QCOMPARE(fresh, QStringLiteral("С указанного момента прошло 0 дней (дня)."));
     QVERIFY(TodayIsBack(2024, 3, 2, 7));
+}
+
+// Each date command, opened before midnight, with its date given after it:
+// the command ends as of the moment the date was given.
+void TestQueries::dateGivenAfterMidnight_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer"); // empty: the answer is the month sheet
+    QTest::newRow("weekday") << "Week1" << "1 января 2025 года, день недели - среда.";
+    QTest::newRow("days") << "Days1" << "С указанного момента прошло 0 дней (дня).";
+    QTest::newRow("month sheet") << "Cal1" << QString();
+}
+
+void TestQueries::dateGivenAfterMidnight() {
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    AppFixture app(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 47)));
+    app.boxes.clear();
+    app.script.add([](QWidget* w) {
+        platform::SetClockMomentForTesting(QDateTime(QDate(2025, 1, 1), QTime(0, 0, 5)));
+        EnterDate("1", 0, "2025")(w);
+    });
+    if (answer.isEmpty()) app.script.add([](QWidget* w) { w->close(); });
+    MainForm->findChild<QAction*>(command)->trigger();
+    QCOMPARE(app.script.pending(), 0);
+    // The given date is today by then: no exchange, no days between.
+    QCOMPARE(int(DateState.EntryIsLater), 0);
+    QCOMPARE(DateState.DayCount, 0);
+    QStringList texts;
+    for (const RecordedBox& box : app.boxes) texts << box.text;
+    QCOMPARE(texts, answer.isEmpty() ? QStringList() : QStringList{answer});
+    QVERIFY(TodayIsBack(2025, 1, 1, 4));
+}
+
+// The last day of the calendar, with its date given once the clock has gone
+// past it: only the clock's box, nothing computed from the date that remains.
+void TestQueries::clockLeavesTheCalendarWhileAsking_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("weekday") << "Week1";
+    QTest::newRow("days") << "Days1";
+    QTest::newRow("month sheet") << "Cal1";
+}
+
+void TestQueries::clockLeavesTheCalendarWhileAsking() {
+    QFETCH(QString, command);
+    AppFixture app(QDateTime(QDate(99999, 12, 31), QTime(23, 59, 47)));
+    app.boxes.clear();
+    DateState.DayCount = -42;
+    app.script.add([](QWidget* w) {
+        platform::SetClockMomentForTesting(QDateTime(QDate(100000, 1, 1), QTime(0, 0, 5)));
+        EnterDate("31", 11, "99999")(w);
+    });
+    MainForm->findChild<QAction*>(command)->trigger();
+    QCOMPARE(app.script.pending(), 0);
+    QCOMPARE(app.script.shown, QStringList{"CalBox"}); // no sheet window
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text,
+             QStringLiteral("Системные часы показывают 100000 год, а календарь знает только годы с 0 по 99999."));
+    QCOMPARE(app.boxes[0].icon, BoxIcon::Error);
+    QCOMPARE(DateState.DayCount, -42);
+    QVERIFY(TodayIsBack(99999, 12, 31, 6)); // the last reading that was a day of the calendar
+}
+
+// However a date command ends, today is read from the clock at its end: the
+// clock moves on to the next day while the command runs (dialog open, or the
+// answer shown), and afterwards the today fields hold that day.
+void TestQueries::todayReadAtEveryEnd_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QStringList>("boxes");
+    const QString answer = QStringLiteral("До указанной даты 5 дней (дня).");
+    QTest::newRow("answered") << "answered" << QStringList{answer};
+    QTest::newRow("cancelled") << "cancelled" << QStringList();
+    QTest::newRow("refused, then cancelled") << "refused" << QStringList{"Вы неправильно ввели дату!"};
+    QTest::newRow("the answer fails") << "fails" << QStringList{answer, "Недостаточно памяти."};
+    QTest::newRow("the clock leaves the calendar at the end")
+        << "clock" << QStringList{answer, "Системные часы показывают 100000 год, а календарь знает только годы с 0 по 99999."};
+}
+
+void TestQueries::todayReadAtEveryEnd() {
+    QFETCH(QString, way);
+    QFETCH(QStringList, boxes);
+    AppFixture app(QDate(2024, 12, 14));
+    const QDateTime later(way == "clock" ? QDate(100000, 1, 1) : QDate(2024, 12, 15), QTime(0, 0, 5));
+    QStringList texts;
+    platform::SetMessageBoxHandler([&](const QString& text, const QString& caption, BoxIcon) {
+        texts << text;
+        if (caption != QStringLiteral(" Дни")) return;
+        platform::SetClockMomentForTesting(later);
+        if (way == "fails") throw std::bad_alloc();
+    });
+    if (way == "refused") app.script.add(EnterDate("32", 11, "2024"));
+    if (way == "answered" || way == "fails" || way == "clock") {
+        app.script.add(EnterDate("19", 11, "2024")); // later than today: the dates are exchanged
+    } else {
+        app.script.add([later](QWidget* w) {
+            platform::SetClockMomentForTesting(later);
+            PressCancel()(w);
+        });
+    }
+    MainForm->Days1->trigger();
+    QCOMPARE(app.script.pending(), 0);
+    QCOMPARE(texts, boxes);
+    if (way == "clock") QVERIFY(TodayIsBack(2024, 12, 14, 7)); // the last reading in the calendar
+    else QVERIFY(TodayIsBack(2024, 12, 15, 1));
 }
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 // Start-up and the main window: the date line, the greetings, the menu, the
 // toolbar, every command reaching its handler, and the ways out.
 #include "AppFixture.h"
+#include "LocalZone.h"
 #include "UrlCatcher.h"
 
 #include "AboutUnit.h"
@@ -81,6 +82,8 @@ private slots:
     void startJustBeforeMidnight_data();
     void startJustBeforeMidnight();
     void dateLineFollowsTheClock();
+    void skippedMidnight_data();
+    void skippedMidnight();
     void clockAtTheCalendarsEnds_data();
     void clockAtTheCalendarsEnds();
     void clockOutsideTheCalendar_data();
@@ -430,7 +433,9 @@ void TestStartup::exitPaths() {
         else if (how == "toolbar") QTest::mouseClick(MainForm->ExitButton, Qt::LeftButton);
         else MainForm->close();
     });
-    QTimer::singleShot(5000, [&] { if (!loopEnded) qApp->exit(99); });
+    // The time-out dies with this test, so that it cannot end a later test's loop.
+    QObject timeOutScope;
+    QTimer::singleShot(5000, &timeOutScope, [&] { if (!loopEnded) qApp->exit(99); });
     const int code = QApplication::exec();
     loopEnded = true;
     QCOMPARE(code, 0); // the loop was ended by the main window, not by the time-out
@@ -503,6 +508,48 @@ void TestStartup::dateLineFollowsTheClock() {
     QCOMPARE(MainForm->DateLabel->text(), QString());
     QVERIFY(app.boxes.isEmpty());
     QVERIFY(timer->isActive());
+}
+
+// Where the zone skips midnight (daylight saving time begins at 00:00, so the
+// clock goes from 23:59:59 to 01:00), the date line waits for 01:00, and its
+// timer does not spin through the day before, nor when the clock stands still.
+void TestStartup::skippedMidnight_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("day"); // the day before the skip
+    QTest::addColumn<QString>("line"); // the date line from 01:00
+    QTest::newRow("Santiago, 3 September 2023")
+        << QByteArray("America/Santiago") << QDate(2023, 9, 2) << "Сегодня 3 сентября 2023 года, воскресенье.";
+    QTest::newRow("Havana, 10 March 2024")
+        << QByteArray("America/Havana") << QDate(2024, 3, 9) << "Сегодня 10 марта 2024 года, воскресенье.";
+    QTest::newRow("Beirut, 31 March 2024")
+        << QByteArray("Asia/Beirut") << QDate(2024, 3, 30) << "Сегодня 31 марта 2024 года, воскресенье.";
+    QTest::newRow("Cairo, 26 April 2024")
+        << QByteArray("Africa/Cairo") << QDate(2024, 4, 25) << "Сегодня 26 апреля 2024 года, пятница.";
+}
+
+void TestStartup::skippedMidnight() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, day);
+    QFETCH(QString, line);
+    const LocalZone local(zone.constData());
+    AppFixture app(QDateTime(day, QTime(23, 59, 47)));
+    QTimer* timer = MainForm->DateTimer;
+    QCOMPARE(timer->interval(), 13 * 1000); // until 01:00
+    QSignalSpy wakes(timer, &QTimer::timeout);
+    QTest::qWait(300);
+    QCOMPARE(wakes.count(), 0);
+
+    // A clock that stands a moment before the new day: a few wakes a minute.
+    platform::SetClockMomentForTesting(QDateTime(day, QTime(23, 59, 59, 990)));
+    timer->start(0);
+    QTest::qWait(600);
+    QVERIFY2(wakes.count() <= 3, qPrintable(QString::number(wakes.count())));
+    QVERIFY(timer->interval() >= 1000);
+
+    platform::SetClockMomentForTesting(QDateTime(day.addDays(1), QTime(1, 0, 0, 500)));
+    timer->start(0);
+    QTRY_COMPARE(MainForm->DateLabel->text(), line);
+    QCOMPARE(timer->interval(), 60 * 1000);
 }
 
 // The clock's 1 BC is the year 0 of the calendar; the calendar ends with 99999.
