@@ -199,8 +199,9 @@ EOF
 schedulers() {
     # Ours live in folders named tarvel-cups.*; one started on demand (-l)
     # ends by itself when idle and starts again when asked, so its PID is not
-    # part of the setup.
-    ps -C cupsd -o pid=,args= | grep -v 'tarvel-cups\.' |
+    # part of the setup. A scheduler that has ended but is not yet reaped by
+    # its parent (state Z, "[cupsd] <defunct>") runs no more and is left out.
+    ps -C cupsd -o pid=,stat=,args= | awk '$2 !~ /^Z/ { $2 = ""; sub(/  /, " "); print }' | grep -v 'tarvel-cups\.' |
         sed 's/^ *\([0-9]\+\) \(.* -l\b.*\)$/on demand: \2/' || true
 }
 system_print_setup() {
