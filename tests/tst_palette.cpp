@@ -69,6 +69,23 @@ private:
     QPalette saved_;
 };
 
+// The program's windows in a scheme: set before they are made, or switched to
+// once they are up; the old palette comes back at the end.
+class WindowsInScheme {
+public:
+    WindowsInScheme(Scheme scheme, bool switched)
+        : before_(PaletteIf(!switched, scheme)), app_(QDate(2024, 12, 14)), after_(PaletteIf(switched, scheme)) {}
+
+private:
+    static std::optional<ScopedPalette> PaletteIf(bool set, Scheme scheme) {
+        if (set) return std::optional<ScopedPalette>(std::in_place, scheme);
+        return std::nullopt;
+    }
+    std::optional<ScopedPalette> before_;
+    AppFixture app_;
+    std::optional<ScopedPalette> after_;
+};
+
 // The guidelines' contrast, computed here on its own so that a slip in the
 // program's formula cannot hide in the test.
 double Linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
@@ -193,11 +210,7 @@ void TestPalette::initTestCase() {
 void TestPalette::textsReadable() {
     QFETCH(int, scheme);
     QFETCH(bool, switched);
-    std::optional<ScopedPalette> before;
-    if (!switched) before.emplace(Scheme(scheme));
-    AppFixture app(QDate(2024, 12, 14));
-    std::optional<ScopedPalette> after;
-    if (switched) after.emplace(Scheme(scheme));
+    const WindowsInScheme windows(Scheme(scheme), switched);
     const bool dark = scheme == int(Scheme::DarkGrey) || scheme == int(Scheme::DarkBlueGrey) ||
                       (scheme == int(Scheme::Desktop) && qEnvironmentVariableIsSet("TARVEL_DESKTOP_DARK"));
     DrawDecember2024();
@@ -240,11 +253,7 @@ void TestPalette::sheetIsPaper() {
         DrawDecember2024();
         light = SheetBitmap->copy();
     }
-    std::optional<ScopedPalette> before;
-    if (!switched) before.emplace(Scheme(scheme));
-    AppFixture app(QDate(2024, 12, 14));
-    std::optional<ScopedPalette> after;
-    if (switched) after.emplace(Scheme(scheme));
+    const WindowsInScheme windows(Scheme(scheme), switched);
     DrawDecember2024();
     QCOMPARE(*SheetBitmap, light);
 
@@ -271,11 +280,7 @@ void TestPalette::sheetIsPaper() {
 void TestPalette::pageIsPaper() {
     QFETCH(int, scheme);
     QFETCH(bool, switched);
-    std::optional<ScopedPalette> before;
-    if (!switched) before.emplace(Scheme(scheme));
-    AppFixture app(QDate(2024, 12, 14));
-    std::optional<ScopedPalette> after;
-    if (switched) after.emplace(Scheme(scheme));
+    const WindowsInScheme windows(Scheme(scheme), switched);
     DrawDecember2024();
     CalForm->show();
     QApplication::processEvents();
