@@ -3,6 +3,7 @@
 #include "engine/CalendarRules.h"
 #include "engine/DateState.h"
 #include "engine/DayNumber.h"
+#include "ReferenceDays.h"
 
 #include <QTest>
 
@@ -12,36 +13,8 @@ using namespace engine;
 
 namespace {
 
-// Julian day numbers from the classic textbook formulas, independent of the
-// engine's own day count and of its calendar rules.
-constexpr std::int64_t JulianJdn(std::int64_t y, std::int64_t m, std::int64_t d) {
-    const std::int64_t a = (14 - m) / 12;
-    const std::int64_t yy = y + 4800 - a;
-    const std::int64_t mm = m + 12 * a - 3;
-    return d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - 32083;
-}
-
-constexpr std::int64_t GregorianJdn(std::int64_t y, std::int64_t m, std::int64_t d) {
-    const std::int64_t a = (14 - m) / 12;
-    const std::int64_t yy = y + 4800 - a;
-    const std::int64_t mm = m + 12 * a - 3;
-    return d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
-}
-
-// The switch as one fact: the day after 31 January 1918 (Julian) is
-// 14 February 1918 (Gregorian).
-constexpr std::int64_t kLastJulianJdn = 2421638;
-static_assert(JulianJdn(1918, 1, 31) == kLastJulianJdn);
-static_assert(GregorianJdn(1918, 2, 14) == kLastJulianJdn + 1);
-
-// A date is Julian when, read as Julian, it falls on or before the last Julian day.
-constexpr std::int64_t ReferenceJdn(std::int64_t y, std::int64_t m, std::int64_t d) {
-    const std::int64_t julian = JulianJdn(y, m, d);
-    return julian <= kLastJulianJdn ? julian : GregorianJdn(y, m, d);
-}
-
-// Weekday 1 = Sunday .. 7 = Saturday of a Julian day number.
-int ReferenceWeekday(std::int64_t jdn) { return static_cast<int>((jdn + 1) % 7) + 1; }
+using reference::ReferenceJdn;
+using reference::ReferenceWeekday;
 
 // The day count as the year-by-year walk: a correction of 13 days when the
 // earlier date is Julian, whole years between, then the days of the two end
