@@ -129,8 +129,9 @@ void TestAlmanac::wholeContent() {
             }
         }
     }
-    // About five thousand characters of names and forty-odd thousand of events.
-    QVERIFY2(nameChars > 4500 && nameChars < 6500, qPrintable(QString::number(nameChars)));
+    // A list of names on nearly every day, some six and a half thousand characters,
+    // and forty-odd thousand of events.
+    QVERIFY2(nameChars > 6000 && nameChars < 8000, qPrintable(QString::number(nameChars)));
     QVERIFY2(eventChars > 40000 && eventChars < 55000, qPrintable(QString::number(eventChars)));
 }
 
