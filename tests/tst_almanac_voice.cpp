@@ -8,6 +8,7 @@
 #include "FileLines.h"
 #include "platform/TextFile.h"
 
+#include <QDate>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -728,11 +729,18 @@ void TestAlmanacVoice::nameDaysSpeakWithOneVoice() {
 }
 
 void TestAlmanacVoice::everyDayHasItsNames() {
-    QSet<std::pair<int, int>> sample{{1, 1}, {1, 8}};
-    QVERIFY(MissingNameDays(sample).contains(QStringLiteral("02.01 has no names")));
+    // A year of names but the second day and the last, and the feasts left alone.
+    QSet<std::pair<int, int>> sample;
+    for (QDate d(2025, 1, 1); d.year() == 2025; d = d.addDays(1))
+        if (!kDaysWithoutNames.contains({d.month(), d.day()})) sample.insert({d.month(), d.day()});
+    sample.remove({1, 2});
+    sample.remove({12, 31});
+    QCOMPARE(MissingNameDays(sample), QStringList({"02.01 has no names", "31.12 has no names"}));
     sample.insert({1, 7});
-    QVERIFY(MissingNameDays(sample).contains(
-        QStringLiteral("07.01 has names, though listed as a day without them (Рождество Христово)")));
+    QCOMPARE(MissingNameDays(sample),
+             QStringList({"02.01 has no names",
+                          "07.01 has names, though listed as a day without them (Рождество Христово)",
+                          "31.12 has no names"}));
 
     QSet<std::pair<int, int>> days;
     for (std::size_t i = 0; i < almanac::AlmanacContentSize; ++i) {
@@ -753,6 +761,8 @@ void TestAlmanacVoice::dashFaultsAreSeen_data() {
         << Texts{Event("1830-открыта железная дорога Ливерпуль — Манчестер.")} << QString();
     QTest::newRow("a dash without blanks")
         << Texts{Event("1928-подписан пакт Бриана—Келлога.")} << "a dash without its blanks";
+    QTest::newRow("a dash with a blank on one side")
+        << Texts{Event("1830-открыта железная дорога Ливерпуль —Манчестер.")} << "a dash without its blanks";
     QTest::newRow("names written with a hyphen")
         << Texts{Event("Родился Н.А.Римский-Корсаков(1844-1908), рус.композитор. 1703-основан Санкт-Петербург."),
                  Quote("Че-ло-век! Это — великолепно! (М.Горький)")}
