@@ -662,7 +662,7 @@ void TestAlmanacVoice::signatureFaultsAreSeen_data() {
     QTest::addColumn<Texts>("texts");
     QTest::addColumn<QString>("fault");
     QTest::newRow("a proverb") << Texts{Quote("Москва слезам не верит.")} << QString();
-    QTest::newRow("a classic") << Texts{Quote("Унылая пора! Очей очарованье! (А.С.Пушкин)")} << QString();
+    QTest::newRow("a classic") << Texts{Quote("Унылая пора! очей очарованье! (А.С.Пушкин)")} << QString();
     QTest::newRow("two authors, one in the war")
         << Texts{Quote("Лёд тронулся, господа присяжные заседатели! (И.Ильф, Е.Петров)")} << QString();
     QTest::newRow("a foreign author in a translation")
