@@ -129,8 +129,9 @@ void TestAlmanac::wholeContent() {
             }
         }
     }
-    // About five thousand characters of names and forty-odd thousand of events.
-    QVERIFY2(nameChars > 4500 && nameChars < 6500, qPrintable(QString::number(nameChars)));
+    // A list of names on nearly every day, some six and a half thousand characters,
+    // and forty-odd thousand of events.
+    QVERIFY2(nameChars > 6000 && nameChars < 8000, qPrintable(QString::number(nameChars)));
     QVERIFY2(eventChars > 40000 && eventChars < 55000, qPrintable(QString::number(eventChars)));
 }
 
@@ -142,7 +143,8 @@ void TestAlmanac::todaysEntry_data() {
     QTest::newRow("3 January: names only") << QDate(2025, 1, 3) << QStringLiteral("Идёт Рождественский пост.");
     QTest::newRow("7 January: neither, but Christmas") << QDate(2025, 1, 7) << QStringLiteral("Сегодня Рождество Христово.");
     QTest::newRow("29 February 2024: a day of its own") << QDate(2024, 2, 29) << QString();
-    QTest::newRow("26 April: events only") << QDate(2025, 4, 26) << QString();
+    QTest::newRow("28 August: events only, a feast with no saint of its own")
+        << QDate(2025, 8, 28) << QStringLiteral("Сегодня Успение Богородицы.");
     QTest::newRow("31 December: the table's last day, in the Nativity fast")
         << QDate(2025, 12, 31) << QStringLiteral("Идёт Рождественский пост.");
 }

@@ -8,6 +8,7 @@
 #include "FileLines.h"
 #include "platform/TextFile.h"
 
+#include <QDate>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -50,7 +51,8 @@ Name SplitName(const QString& written) {
 struct LifeItem {
     Name name;
     QString span;
-    QString label; // the abbreviated people ahead of the description, "рус."
+    QString label;       // the abbreviated people ahead of the description, "рус."
+    QString description; // what follows the label, "поэт"
     QString where;
 };
 
@@ -69,11 +71,11 @@ struct People {
 People ReadPeople(const Texts& texts) {
     static const QRegularExpression life(QStringLiteral(
         "(?:Родился|Родилась|Умер|Умерла|Погиб|Погибла|Убит|Убита|Казнён|Казнена) ([^().]+(?:\\.[^().]+)*?)"
-        "\\((\\d+(?:-\\d+)?)\\), ([^.,]*\\.)?"));
+        "\\((\\d+(?:-\\d+)?)\\), (.*?)\\.(?= |$)"));
     static const QRegularExpression inEvent(
         QStringLiteral("(?<![А-ЯЁа-яё.])(%1)(%2)(?![А-ЯЁа-яё(-])").arg(kInitials, kWord));
     static const QRegularExpression signature(QStringLiteral("\\(([^()]+)\\)$"));
-    static const QRegularExpression peopleLabel(QStringLiteral("^[а-яё]+\\.$"));
+    static const QRegularExpression peopleLabel(QStringLiteral("^([а-яё]+\\.)(.*)$"));
     People people;
     for (const Text& t : texts) {
         if (t.isQuote) {
@@ -85,9 +87,10 @@ People ReadPeople(const Texts& texts) {
         }
         for (auto it = life.globalMatch(t.text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            QString label = m.captured(3);
-            if (!peopleLabel.match(label).hasMatch()) label.clear();
-            people.lives.append({SplitName(m.captured(1)), m.captured(2), label, t.where});
+            const QRegularExpressionMatch labelled = peopleLabel.match(m.captured(3));
+            const QString label = labelled.hasMatch() ? labelled.captured(1) : QString();
+            const QString description = labelled.hasMatch() ? labelled.captured(2) : m.captured(3);
+            people.lives.append({SplitName(m.captured(1)), m.captured(2), label, description, t.where});
         }
         for (auto it = inEvent.globalMatch(t.text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
@@ -139,7 +142,7 @@ const QSet<QString> kPeoples = {
     QStringLiteral("дат."),    QStringLiteral("норв."),   QStringLiteral("швед."),   QStringLiteral("фин."),
     QStringLiteral("польск."), QStringLiteral("чеш."),    QStringLiteral("венг."),   QStringLiteral("греч."),
     QStringLiteral("арм."),    QStringLiteral("инд."),    QStringLiteral("мексик."), QStringLiteral("кубин."),
-    QStringLiteral("аргент."), QStringLiteral("чил."),    QStringLiteral("южноамер."),
+    QStringLiteral("аргент."), QStringLiteral("чил."),    QStringLiteral("венесуэл."),
 };
 
 // People whose people is not that of the state they lived in or served, with
@@ -167,11 +170,13 @@ QStringList PeopleFaults(const Texts& texts) {
     QMap<QString, QMap<QString, QStringList>> formsOf;         // surname + span -> given part -> where
     QMap<QString, QSet<QString>> givenWithLife;                // surname -> given parts of its life items
     QMap<QString, QMap<QString, QStringList>> labelsOf;        // full name + span -> label -> where
+    QMap<QString, QMap<QString, QStringList>> descriptionsOf;  // full name + span -> description -> where
     for (const LifeItem& l : people.lives) {
         spansOf[l.name.full()][l.span] << l.where;
         formsOf[l.name.surname + '(' + l.span + ')'][l.name.given] << l.where;
         givenWithLife[l.name.surname].insert(l.name.given);
         labelsOf[l.name.full() + '(' + l.span + ')'][l.label] << l.where;
+        descriptionsOf[l.name.full() + '(' + l.span + ')'][l.description] << l.where;
         if (!kPeoples.contains(l.label))
             faults << QStringLiteral("%1 (%2): label «%3» is not one of the peoples' labels")
                           .arg(l.name.full(), l.where, l.label);
@@ -198,6 +203,11 @@ QStringList PeopleFaults(const Texts& texts) {
     for (auto it = labelsOf.begin(); it != labelsOf.end(); ++it)
         if (it.value().size() > 1)
             faults << QStringLiteral("%1 has two labels: %2").arg(it.key(), describe(it.value()));
+    // One person, one description: the reader of two days should not wonder
+    // whether "биолог" and "естествоиспытатель" are two people.
+    for (auto it = descriptionsOf.begin(); it != descriptionsOf.end(); ++it)
+        if (it.value().size() > 1)
+            faults << QStringLiteral("%1 has two descriptions: %2").arg(it.key(), describe(it.value()));
     // Without a life span, a person's form must be that of a life item of the
     // surname; a surname without life items must keep one form.
     QMap<QString, QMap<QString, QStringList>> loose; // surname -> given part -> where
@@ -216,23 +226,63 @@ QStringList PeopleFaults(const Texts& texts) {
     return faults;
 }
 
-// Church forms and civil forms of one name: the name days use one of each pair.
-const QList<std::pair<QString, QString>> kNameForms = {
-    {QStringLiteral("Гермоген"), QStringLiteral("Ермоген")},     {QStringLiteral("Артемий"), QStringLiteral("Артём")},
-    {QStringLiteral("Евфросиния"), QStringLiteral("Ефросинья")}, {QStringLiteral("Исаакий"), QStringLiteral("Исаак")},
-    {QStringLiteral("Иоанн"), QStringLiteral("Иван")},           {QStringLiteral("Феодор"), QStringLiteral("Фёдор")},
-    {QStringLiteral("Стефан"), QStringLiteral("Степан")},        {QStringLiteral("Симеон"), QStringLiteral("Семён")},
-    {QStringLiteral("Иаков"), QStringLiteral("Яков")},           {QStringLiteral("Иулиан"), QStringLiteral("Юлиан")},
-    {QStringLiteral("Евфимий"), QStringLiteral("Ефим")},         {QStringLiteral("Косма"), QStringLiteral("Кузьма")},
-    {QStringLiteral("Дамиан"), QStringLiteral("Демьян")},        {QStringLiteral("Емилиан"), QStringLiteral("Емельян")},
-    {QStringLiteral("Лукиан"), QStringLiteral("Лукьян")},        {QStringLiteral("Иустин"), QStringLiteral("Устин")},
-    {QStringLiteral("Иустина"), QStringLiteral("Устинья")},      {QStringLiteral("Иулиания"), QStringLiteral("Ульяна")},
-    {QStringLiteral("София"), QStringLiteral("Софья")},          {QStringLiteral("Дария"), QStringLiteral("Дарья")},
-    {QStringLiteral("Наталия"), QStringLiteral("Наталья")},      {QStringLiteral("Татиана"), QStringLiteral("Татьяна")},
-    {QStringLiteral("Агафия"), QStringLiteral("Агафья")},        {QStringLiteral("Пахомий"), QStringLiteral("Пахом")},
-    {QStringLiteral("Параскева"), QStringLiteral("Прасковья")},  {QStringLiteral("Матрона"), QStringLiteral("Матрёна")},
-    {QStringLiteral("Феодосий"), QStringLiteral("Федосей")},     {QStringLiteral("Иеремия"), QStringLiteral("Еремей")},
+// Every name the name days may use, in the one form they use it: the civil
+// form where Russian has one in common use, else the church form. After a "/"
+// come the other forms of the same name, which the name days never use. A name
+// not in the table fails until it is placed, so that a new name is given its
+// form on purpose, and "Георгий, Егор, Юрий" in one list cannot pass.
+const char kNameTable[] = R"(
+Аввакум Августа Аверкий Авраам/Аврамий Агапий Агафангел Агафон Агафоник Агафья/Агафия Аггей Агния
+Агриппина Адриан Акакий Акила Аким/Иоаким Акиндин Акулина/Акилина Александр Александра
+Алексей/Алексий Алипий Алла Амвросий Анастасий Анастасия/Настасья Анатолий Андрей Андроник
+Анемподист Аникита Анисия Анна Антип/Антипа Антон/Антоний Антонин Антонина Анфим/Анфимий Анфиса
+Аполлинария Ариадна Аристарх Аркадий Арсений Артём/Артемий Артемон Архип/Архипп Афанасий Борис
+Вавила Вадим Валентина Валериан Валерий Валерия Варвара Варлаам Варнава Варфоломей Василий Василиса
+Василиск Васса Венедикт Вениамин Вера Вероника Виктор Виссарион Виталий Владимир Владислав Власий
+Вонифатий/Бонифатий Всеволод Вячеслав Гавриил/Гаврила Галактион Галина Геннадий Георгий/Егор/Юрий
+Герасим Герман Гермоген/Ермоген Глафира Глеб Гликерия Гордей/Гордий Григорий Гурий Давид
+Даниил/Данила Дарья/Дария Демьян/Дамиан Денис/Дионисий Диомид Дмитрий/Димитрий Дометий Дорофей
+Евгений Евгения Евграф Евдоким Евдокия/Авдотья Евлампий Евлампия Евсевий Евстафий/Остап
+Евстигней/Евсигний Евтихий Евтропий Екатерина Елена Елизавета/Елисавета Елисей Елпидифор
+Емельян/Емилиан Епимах Епифан/Епифаний Еремей/Иеремия Ермей Ермий Ермил Ермолай Ефим/Евфимий
+Ефимия/Евфимия Ефрем Ефросинья/Евфросиния Захар/Захария Зинаида Зиновий Зиновия Зосима Зотик Зоя
+Иван/Иоанн Игнатий Игорь Иларион Илья/Илия Инна Иннокентий Иоанникий Иов Иона Иосиф/Осип Ипатий/Ипат
+Ипполит Ираида Ирина Ириней Исаак/Исаакий Исидор Калерия Каллиник Каллистрат Капитон Карп Киприан
+Кир Кира Кириак Кирилл Клавдий Клавдия Клеоник Клеопатра Климент/Клим Константин Корнилий/Корней
+Кристина/Христина Ксения/Аксинья/Оксана Ксенофонт Кузьма/Косма/Козьма Лавр Лаврентий Лазарь Лариса
+Лев Левкий Леонид Леонтий Лидия Лонгин Лука Лукьян/Лукиан Лупп Любовь Людмила Мавра Макар/Макарий
+Макрина Максим Максимилиан Малахий/Малахия Мамонт/Мамант Мануил Марина Мария/Марья Марк Маркелл
+Маркелла Маркиан Мартирий Мартын/Мартин Марфа Матвей/Матфей Матрёна/Матрона Мелания/Маланья Мелетий
+Меркурий Мефодий Мина Минодора Мирон Митродора Митрофан Михаил Михей Модест Моисей Надежда Назар
+Наркисс Наталья/Наталия Наум Нектарий Нестор Никандр Никанор Никита Никифор Никодим Николай Никон
+Нил Нимфодора Нина Нифонт Нонна Олег Олимпиада Ольга Онисим Онуфрий Орест Павел Паисий Панкратий
+Пантелеймон Парамон Парфений Пахом/Пахомий Пелагея/Пелагия Пётр Пигасий Пимен Платон Поликарп
+Порфирий Потап/Патапий Прасковья/Параскева Пров Прокофий/Прокопий Прохор Раиса Рафаил Римма Родион
+Роман Савва Савватий Савин Самсон/Сампсон Самуил Светлана/Фотина/Фотиния Севастьян/Севастиан
+Семён/Симеон Серафим Серафима Сергей/Сергий Сила Силуан Сильвестр Симон Сисой Соломония
+Софрон/Софроний Софья/София Спиридон/Свиридон Стахий Степан/Стефан Сусанна Таисия Тамара
+Тарас/Тарасий Татьяна/Татиана Терентий Тимон Тимофей Тит Тихон Трифон Трофим Ульяна/Иулиания/Юлиания
+Урван Устин/Иустин Устинья/Иустина Фаддей Фаина Феврония Фёдор/Феодор Федора/Феодора
+Федосей/Феодосий/Федосий Федосья/Феодосия Федул Фёкла Феоктист Феофан Феофания Феофилакт
+Ферапонт/Ферапонтий Филарет Филимон Филипп Фирс Флор Фока Фома Фотий Харитина Харитон Харлампий
+Христофор Ювеналий/Иувеналий Юлиан/Иулиан Юлия Яков/Иаков
+)";
+
+struct NameForms {
+    QSet<QString> used;
+    QMap<QString, QString> otherForms; // another form -> the form used
 };
+
+NameForms ReadNameTable() {
+    NameForms table;
+    const QString text = QString::fromUtf8(kNameTable);
+    for (const QString& entry : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        const QStringList forms = entry.split(QLatin1Char('/'));
+        table.used.insert(forms[0]);
+        for (qsizetype i = 1; i < forms.size(); ++i) table.otherForms.insert(forms[i], forms[0]);
+    }
+    return table;
+}
 
 QString WithoutYo(QString word) {
     return word.replace(QChar(u'ё'), QChar(u'е')).replace(QChar(u'Ё'), QChar(u'Е'));
@@ -269,18 +319,35 @@ QStringList NameDayFaults(const QList<std::pair<QString, QString>>& lists) {
     for (const auto& [list, where] : lists) faults << OrderFaults(list, where);
     const QList<std::pair<QString, QString>> names = SplitNameDays(lists);
     QMap<QString, QMap<QString, QStringList>> spellings; // name without ё -> as written -> where
-    QSet<QString> all;
+    QMap<QString, QStringList> placesOf;                 // name -> where
     for (const auto& [name, where] : names) {
         spellings[WithoutYo(name)][name] << where;
-        all.insert(name);
+        placesOf[name] << where;
     }
     for (auto it = spellings.begin(); it != spellings.end(); ++it)
         if (it.value().size() > 1)
             faults << QStringLiteral("%1 is written with and without ё: %2")
                           .arg(it.key(), QStringList(it.value().keyBegin(), it.value().keyEnd()).join(" / "));
-    for (const auto& [church, civil] : kNameForms)
-        if (all.contains(church) && all.contains(civil))
-            faults << QStringLiteral("%1 and %2 are one name in two forms").arg(church, civil);
+    static const NameForms table = ReadNameTable();
+    QMap<QString, QString> usedWithoutYo; // a used form without its ё -> the form
+    for (const QString& form : table.used) usedWithoutYo.insert(WithoutYo(form), form);
+    for (auto it = placesOf.begin(); it != placesOf.end(); ++it) {
+        const QString& name = it.key();
+        const QString where = it.value().join(QStringLiteral(", "));
+        if (table.used.contains(name)) continue;
+        if (table.otherForms.contains(name)) {
+            faults << QStringLiteral("%1 (%2) is another form of %3, the form the name days use")
+                          .arg(name, where, table.otherForms.value(name));
+        } else if (usedWithoutYo.contains(WithoutYo(name))) {
+            // Seen above when the list also has the right spelling.
+            if (spellings.value(WithoutYo(name)).size() == 1)
+                faults << QStringLiteral("%1 (%2) is written %3 in the table of names")
+                              .arg(name, where, usedWithoutYo.value(WithoutYo(name)));
+        } else {
+            faults << QStringLiteral("%1 (%2) is not in the table of names: place it with its other forms")
+                          .arg(name, where);
+        }
+    }
     return faults;
 }
 
@@ -289,6 +356,7 @@ const QSet<QString> kNeedYo = {
     QStringLiteral("звезд"), QStringLiteral("еще"),   QStringLiteral("Петр"),    QStringLiteral("Федор"),
     QStringLiteral("Семен"), QStringLiteral("Артем"), QStringLiteral("Фекла"),   QStringLiteral("Хрущев"),
     QStringLiteral("Горбачев"), QStringLiteral("Потемкин"), QStringLiteral("Орел"), QStringLiteral("ребенка"),
+    QStringLiteral("звездам"),
 };
 
 QStringList SpellingFaults(const Texts& texts) {
@@ -298,6 +366,74 @@ QStringList SpellingFaults(const Texts& texts) {
         for (auto it = word.globalMatch(t.text); it.hasNext();) {
             const QString w = it.next().captured();
             if (kNeedYo.contains(w)) faults << QStringLiteral("«%1» without ё in %2").arg(w, t.where);
+        }
+    return faults;
+}
+
+// Names that Russian writes with a hyphen, as they stand in the texts (an
+// inflected form is listed as it stands). Two names side by side, a route or
+// a pact or a law named for two people, take a dash with blanks instead:
+// "Ливерпуль — Манчестер", "пакт Бриана — Келлога". A hyphenated pair not
+// listed here fails until it is either listed or given its dash.
+const QSet<QString> kHyphenatedNames = {
+    QStringLiteral("Австро-Венгрия"), QStringLiteral("Алма-Ате"),       QStringLiteral("Банкер-Хилле"),
+    QStringLiteral("Бичер-Стоу"),     QStringLiteral("Вундед-Ни"),      QStringLiteral("Кон-Тики"),
+    QStringLiteral("Ла-Манш"),        QStringLiteral("Ла-Маншем"),      QStringLiteral("Литл-Бигхорн"),
+    QStringLiteral("Мария-Антуанетта"), QStringLiteral("Матери-Земли"), QStringLiteral("Мачу-Пикчу"),
+    QStringLiteral("Нью-Йорк"),       QStringLiteral("Нью-Йорке"),      QStringLiteral("Ост-Индская"),
+    QStringLiteral("Порт-Артур"),     QStringLiteral("Потёмкин-Таврический"), QStringLiteral("Пёрл-Харбор"),
+    QStringLiteral("Римский-Корсаков"), QStringLiteral("Салтыков-Щедрин"), QStringLiteral("Сан-Стефанский"),
+    QStringLiteral("Сан-Франциско"),  QStringLiteral("Санкт-Петербург"), QStringLiteral("Сен-Готард"),
+    QStringLiteral("Сен-Жерменский"), QStringLiteral("Сен-Санс"),       QStringLiteral("Сент-Экзюпери"),
+    QStringLiteral("Склодовская-Кюри"), QStringLiteral("Стамфорд-Бридже"), QStringLiteral("Три-Майл-Айленд"),
+    QStringLiteral("Тулуз-Лотрек"),
+};
+
+// A hyphen where Russian puts a dash between two names, and a dash without
+// its blanks.
+QStringList DashFaults(const Texts& texts) {
+    static const QRegularExpression joined(QStringLiteral("(?<![\\p{L}-])\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}*)+"));
+    static const QRegularExpression tight(QStringLiteral("\\S—|—\\S"));
+    QStringList faults;
+    for (const Text& t : texts) {
+        for (auto it = joined.globalMatch(t.text); it.hasNext();) {
+            const QString pair = it.next().captured();
+            if (!kHyphenatedNames.contains(pair))
+                faults << QStringLiteral("«%1» (%2): two names take a dash with blanks; a name written with a hyphen "
+                                         "goes on the list of such names")
+                              .arg(pair, t.where);
+        }
+        if (tight.match(t.text).hasMatch())
+            faults << QStringLiteral("%1: a dash without its blanks: %2").arg(t.where, t.text);
+    }
+    return faults;
+}
+
+// The days whose saints leave no name to congratulate: a great feast with no
+// saint of its own commemorated that day.
+const QMap<std::pair<int, int>, QString> kDaysWithoutNames = {
+    {{1, 7}, QStringLiteral("Рождество Христово")},
+    {{1, 19}, QStringLiteral("Богоявление")},
+    {{2, 15}, QStringLiteral("Сретение Господне")},
+    {{8, 28}, QStringLiteral("Успение Пресвятой Богородицы")},
+    {{9, 21}, QStringLiteral("Рождество Пресвятой Богородицы")},
+    {{12, 4}, QStringLiteral("Введение во храм Пресвятой Богородицы")},
+};
+
+// A day without its list of names, or with a list on a day that has none.
+// 29 February is left out: the table keeps no entry for it.
+QStringList MissingNameDays(const QSet<std::pair<int, int>>& daysWithNames) {
+    static const int kDaysIn[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    QStringList faults;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= kDaysIn[month - 1]; ++day) {
+            const bool listed = daysWithNames.contains({month, day});
+            const QString date = QStringLiteral("%1.%2").arg(day, 2, 10, QChar('0')).arg(month, 2, 10, QChar('0'));
+            if (!listed && !kDaysWithoutNames.contains({month, day}))
+                faults << QStringLiteral("%1 has no names").arg(date);
+            else if (listed && kDaysWithoutNames.contains({month, day}))
+                faults << QStringLiteral("%1 has names, though listed as a day without them (%2)")
+                              .arg(date, kDaysWithoutNames.value({month, day}));
         }
     return faults;
 }
@@ -426,6 +562,10 @@ private slots:
     void readsThePeopleOfTheContent();
     void peopleSpeakWithOneVoice();
     void nameDaysSpeakWithOneVoice();
+    void everyDayHasItsNames();
+    void dashFaultsAreSeen_data();
+    void dashFaultsAreSeen();
+    void dashesBetweenNames();
     void yoWhereItBelongs();
 };
 
@@ -459,6 +599,10 @@ void TestAlmanacVoice::peopleFaultsAreSeen_data() {
     QTest::newRow("two labels for one person")
         << Texts{Event("Родился Ф.Шопен(1810-1849), польск.композитор."), Event("Умер Ф.Шопен(1810-1849), франц.композитор.")}
         << "has two labels";
+    QTest::newRow("two descriptions for one person")
+        << Texts{Event("Родился Ч.Дарвин(1809-1882), англ.естествоиспытатель."),
+                 Event("Умер Ч.Дарвин(1809-1882), англ.биолог.")}
+        << "Ч.Дарвин(1809-1882) has two descriptions";
     QTest::newRow("the state's people for a man of another")
         << Texts{Event("Родился Ф.Э.Дзержинский(1877-1926), рус.государственный деятель.")}
         << "label «рус.» is not his people's, «польск.»";
@@ -487,14 +631,22 @@ void TestAlmanacVoice::peopleFaultsAreSeen() {
 void TestAlmanacVoice::nameDayFaultsAreSeen_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("church and civil form") << QStringList{"Гермоген, Фёдор.", "Евграф, Ермоген, Мина."}
-                                           << "Гермоген and Ермоген";
-    QTest::newRow("е for ё") << QStringList{"Андрей, Фекла.", "Владислав, Фёкла."} << "Фекла is written with and without ё";
-    QTest::newRow("a civil form and its short form") << QStringList{"Артемий, Василий.", "Артём."} << "Артемий and Артём";
-    QTest::newRow("names of their own") << QStringList{"Анатолий, Георгий, Егор, Юрий.", "Ираида, Раиса."} << QString();
+    QTest::newRow("the church form of a civil name") << QStringList{"Гермоген, Фёдор.", "Евграф, Ермоген, Мина."}
+                                                     << "Ермоген (sample) is another form of Гермоген";
+    QTest::newRow("е for ё, the right spelling beside it")
+        << QStringList{"Андрей, Фекла.", "Владислав, Фёкла."} << "Фекла is written with and without ё";
+    QTest::newRow("е for ё alone") << QStringList{"Андрей, Фекла."} << "Фекла (sample) is written Фёкла in the table";
+    QTest::newRow("a full form beside its short civil one")
+        << QStringList{"Артемий, Василий.", "Артём."} << "Артемий (sample) is another form of Артём";
+    QTest::newRow("one name in two civil forms") << QStringList{"Анатолий, Георгий, Юрий."}
+                                                 << "Юрий (sample) is another form of Георгий";
+    QTest::newRow("church forms the civil ones replaced")
+        << QStringList{"Матрона."} << "Матрона (sample) is another form of Матрёна";
+    QTest::newRow("a name not placed in the table") << QStringList{"Иван, Фирмос."} << "Фирмос (sample) is not in the table";
+    QTest::newRow("names of their own") << QStringList{"Анатолий, Георгий.", "Ираида, Раиса."} << QString();
     QTest::newRow("out of order") << QStringList{"Евграф, Гермоген, Мина."} << "Гермоген after Евграф";
-    QTest::newRow("ё sorts with е") << QStringList{"Фёдор, Феодосий."} << QString();
-    QTest::newRow("ё not after е") << QStringList{"Феодосий, Фёдор."} << "Фёдор after Феодосий";
+    QTest::newRow("ё sorts with е") << QStringList{"Фёдор, Федосей."} << QString();
+    QTest::newRow("ё not after е") << QStringList{"Федосей, Фёдор."} << "Фёдор after Федосей";
     QTest::newRow("one name twice") << QStringList{"Иван, Иван."} << "Иван after Иван";
 }
 
@@ -510,7 +662,7 @@ void TestAlmanacVoice::signatureFaultsAreSeen_data() {
     QTest::addColumn<Texts>("texts");
     QTest::addColumn<QString>("fault");
     QTest::newRow("a proverb") << Texts{Quote("Москва слезам не верит.")} << QString();
-    QTest::newRow("a classic") << Texts{Quote("Унылая пора! Очей очарованье! (А.С.Пушкин)")} << QString();
+    QTest::newRow("a classic") << Texts{Quote("Унылая пора! очей очарованье! (А.С.Пушкин)")} << QString();
     QTest::newRow("two authors, one in the war")
         << Texts{Quote("Лёд тронулся, господа присяжные заседатели! (И.Ильф, Е.Петров)")} << QString();
     QTest::newRow("a foreign author in a translation")
@@ -574,6 +726,57 @@ void TestAlmanacVoice::peopleSpeakWithOneVoice() {
 
 void TestAlmanacVoice::nameDaysSpeakWithOneVoice() {
     QVERIFY2(NoFaults(NameDayFaults(AlmanacNameDays())), "the faults are listed above");
+}
+
+void TestAlmanacVoice::everyDayHasItsNames() {
+    // A year of names but the second day and the last, and the feasts left alone.
+    QSet<std::pair<int, int>> sample;
+    for (QDate d(2025, 1, 1); d.year() == 2025; d = d.addDays(1))
+        if (!kDaysWithoutNames.contains({d.month(), d.day()})) sample.insert({d.month(), d.day()});
+    sample.remove({1, 2});
+    sample.remove({12, 31});
+    QCOMPARE(MissingNameDays(sample), QStringList({"02.01 has no names", "31.12 has no names"}));
+    sample.insert({1, 7});
+    QCOMPARE(MissingNameDays(sample),
+             QStringList({"02.01 has no names",
+                          "07.01 has names, though listed as a day without them (Рождество Христово)",
+                          "31.12 has no names"}));
+
+    QSet<std::pair<int, int>> days;
+    for (std::size_t i = 0; i < almanac::AlmanacContentSize; ++i) {
+        const almanac::ContentEntry& e = almanac::AlmanacContent[i];
+        if (!e.nameDays.empty()) days.insert({e.month, e.day});
+    }
+    QVERIFY2(NoFaults(MissingNameDays(days)), "the faults are listed above");
+}
+
+void TestAlmanacVoice::dashFaultsAreSeen_data() {
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a route with a hyphen")
+        << Texts{Event("1830-открыта железная дорога Ливерпуль-Манчестер.")} << "«Ливерпуль-Манчестер» (sample)";
+    QTest::newRow("a pact named for two, with a hyphen")
+        << Texts{Event("1928-подписан пакт Бриана-Келлога.")} << "«Бриана-Келлога» (sample)";
+    QTest::newRow("a route with its dash")
+        << Texts{Event("1830-открыта железная дорога Ливерпуль — Манчестер.")} << QString();
+    QTest::newRow("a dash without blanks")
+        << Texts{Event("1928-подписан пакт Бриана—Келлога.")} << "a dash without its blanks";
+    QTest::newRow("a dash with a blank on one side")
+        << Texts{Event("1830-открыта железная дорога Ливерпуль —Манчестер.")} << "a dash without its blanks";
+    QTest::newRow("names written with a hyphen")
+        << Texts{Event("Родился Н.А.Римский-Корсаков(1844-1908), рус.композитор. 1703-основан Санкт-Петербург."),
+                 Quote("Че-ло-век! Это — великолепно! (М.Горький)")}
+        << QString();
+}
+
+void TestAlmanacVoice::dashFaultsAreSeen() {
+    QFETCH(Texts, texts);
+    QFETCH(QString, fault);
+    ExpectFault(DashFaults(texts), fault);
+}
+
+void TestAlmanacVoice::dashesBetweenNames() {
+    QVERIFY2(NoFaults(DashFaults(AlmanacTexts() + ReplTexts())), "the faults are listed above");
 }
 
 void TestAlmanacVoice::yoWhereItBelongs() {
