@@ -3,7 +3,7 @@
 #include "Accessibility.h"
 #include "MakerSettings.h"
 #include "ShadowLabel.h"
-#include "Text.h"
+#include "core/Text.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -55,7 +55,7 @@ TShadowLabel* MakeShadow(QWidget* parent, const char* name, const QString& text,
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("О программе..."));
-    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Dialog));
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Dialog));
     setFont(platform::DialogFont());
     setFixedSize(260, 184);
     move(280, 139);

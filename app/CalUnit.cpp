@@ -1,9 +1,8 @@
 #include "CalUnit.h"
 
 #include "Accessibility.h"
-#include "Text.h"
-#include "engine/CalendarRules.h"
-#include "engine/DateState.h"
+#include "core/Text.h"
+#include "engine/RussianWords.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
 
@@ -14,80 +13,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using engine::DateState;
-
-std::int32_t EntryStatus = 0;
 TCalBox* CalBox = nullptr;
 
-namespace {
-
-int HexDigit(QChar c) {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return c.unicode() - '0';
-    if (c >= QLatin1Char('A') && c <= QLatin1Char('F')) return c.unicode() - 'A' + 10;
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('f')) return c.unicode() - 'a' + 10;
-    return -1;
-}
-
-int DecimalDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : -1; }
-
-} // namespace
-
-ParsedInteger ParseFieldInteger(const QString& text) {
-    const qsizetype length = text.size();
-    qsizetype i = 0;
-    while (i < length && text.at(i) == QLatin1Char(' ')) ++i;
-
-    bool negative = false;
-    bool hex = false;
-    if (i < length) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('-') || c == QLatin1Char('+')) {
-            negative = c == QLatin1Char('-');
-            ++i;
-        } else if (c == QLatin1Char('$') || c == QLatin1Char('x') || c == QLatin1Char('X')) {
-            hex = true;
-            ++i;
-        } else if (c == QLatin1Char('0') && i + 1 < length &&
-                   (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
-            hex = true;
-            i += 2;
-        }
-    }
-
-    // At least one digit, then digits to the end. The value grows in 64 bits
-    // and saturates, so a long pasted text cannot overflow.
-    const int base = hex ? 16 : 10;
-    std::int64_t value = 0;
-    qsizetype digits = 0;
-    for (; i < length; ++i) {
-        const int digit = hex ? HexDigit(text.at(i)) : DecimalDigit(text.at(i));
-        if (digit < 0) break;
-        value = std::min<std::int64_t>(value * base + digit, INT32_MAX);
-        ++digits;
-    }
-    const auto accepted = static_cast<std::int32_t>(value);
-    if (digits == 0 || i < length) return {accepted, static_cast<int>(std::min<qsizetype>(i + 1, INT32_MAX))};
-    return {negative ? -accepted : accepted, 0};
-}
-
-std::int32_t ValidateEntry(const ParsedInteger& year, std::int32_t month, const ParsedInteger& day) {
-    std::int32_t status = EntryAccepted;
-    const bool converted = year.errorPosition == 0 && day.errorPosition == 0;
-    if (!converted || !engine::IsValidDate(year.value, month, day.value)) status = EntryInvalid;
-    // The gap test comes last and looks at the stored values, whatever came before.
-    if (engine::IsInSwitchGap(year.value, month, day.value)) status = EntryInSwitchGap;
-    return status;
-}
-
-TCalBox::TCalBox(QWidget* parent) : QDialog(parent) {
+TCalBox::TCalBox(std::int32_t defaultYear, std::int32_t defaultMonth, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CalBox"));
     setWindowTitle(QStringLiteral("Календарь"));
-    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Dialog));
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Dialog));
     setFont(platform::DialogFont());
     setFixedSize(336, 154);
     move(262, 170);
     CreateControls();
-    platform::RunGuarded([this] { FormCreate(); });
+    platform::RunGuarded([=, this] { FormCreate(defaultYear, defaultMonth); });
 }
 
 void TCalBox::CreateControls() {
@@ -172,15 +108,15 @@ bool TCalBox::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TCalBox::FormCreate() {
+void TCalBox::FormCreate(std::int32_t defaultYear, std::int32_t defaultMonth) {
     // A start whose clock was outside the calendar's years left no defaults:
     // the dialog then starts from January with an empty year.
-    if (DateState.DefaultMonth < 1 || DateState.DefaultMonth > 12) {
+    if (defaultMonth < 1 || defaultMonth > 12) {
         MonthBox->setCurrentIndex(0);
         return;
     }
-    YearEdit->setText(QString::number(DateState.DefaultYear));
-    MonthBox->setCurrentIndex(DateState.DefaultMonth - 1);
+    YearEdit->setText(QString::number(defaultYear));
+    MonthBox->setCurrentIndex(defaultMonth - 1);
 }
 
 void TCalBox::showEvent(QShowEvent* event) {
@@ -189,7 +125,7 @@ void TCalBox::showEvent(QShowEvent* event) {
 }
 
 void TCalBox::FormShow() {
-    EntryStatus = EntryCancelled;
+    entry_.EntryStatus = EntryCancelled;
     // The first field that is shown takes the focus, and its mark shows at
     // once, as after a Tab: the user sees where typing goes.
     if (DayEdit->isVisible()) DayEdit->setFocus(Qt::TabFocusReason);
@@ -198,17 +134,17 @@ void TCalBox::FormShow() {
 }
 
 void TCalBox::OkButtonClick() {
-    EntryStatus = EntryAccepted;
+    entry_.EntryStatus = EntryAccepted;
     const ParsedInteger year = ParseFieldInteger(YearEdit->text());
-    DateState.EntryYear = year.value;
+    entry_.EntryYear = year.value;
     const ParsedInteger day = ParseFieldInteger(DayEdit->text());
-    DateState.EntryDay = day.value;
-    DateState.EntryMonth = MonthBox->currentIndex() + 1;
-    EntryStatus = ValidateEntry(year, DateState.EntryMonth, day);
+    entry_.EntryDay = day.value;
+    entry_.EntryMonth = MonthBox->currentIndex() + 1;
+    entry_.EntryStatus = ValidateEntry(year, entry_.EntryMonth, day);
     accept();
 }
 
 void TCalBox::CancButtonClick() {
-    EntryStatus = EntryCancelled;
+    entry_.EntryStatus = EntryCancelled;
     reject();
 }

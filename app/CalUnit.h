@@ -1,9 +1,11 @@
 // The date entry dialog, shared by the weekday, day-count and month-sheet
-// commands. It converts and checks what was typed, stores the values in the
-// entry fields of DateState and leaves its outcome in EntryStatus; it shows no
-// message itself. Created once at start-up and never cleared, so what was
-// typed stays for the next showing.
+// commands. It converts and checks what was typed and gives the converted
+// date with its outcome to the command that showed it; it shows no message
+// itself. Created once at start-up and never cleared, so what was typed stays
+// for the next showing.
 #pragma once
+
+#include "core/Parsers.h"
 
 #include <QDialog>
 
@@ -15,36 +17,21 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Outcomes of the dialog.
-enum EntryOutcome : std::int32_t {
-    EntryAccepted = 0,
-    EntryInvalid = 1,
-    EntryInSwitchGap = 2,
-    EntryCancelled = 3,
+// What one showing of the dialog gave: its outcome and, for outcomes 0 and 2,
+// the converted entry. A showing closed in any way but OK is cancelled.
+struct DateEntry {
+    std::int32_t EntryStatus = EntryCancelled;
+    std::int32_t EntryYear = 0;
+    std::int32_t EntryMonth = 0;
+    std::int32_t EntryDay = 0;
 };
-
-extern std::int32_t EntryStatus;
-
-// The result of converting a field's text: the value and the 1-based position
-// at which conversion failed (0 on success).
-struct ParsedInteger {
-    std::int32_t value;
-    int errorPosition;
-    friend bool operator==(const ParsedInteger&, const ParsedInteger&) = default;
-};
-
-// Strict conversion of a field's text: optional leading blanks, then a decimal
-// number with an optional "-" or "+", or a hexadecimal one after "$", "x", "X"
-// or "0x"/"0X". Anything else, a trailing blank included, fails there.
-ParsedInteger ParseFieldInteger(const QString& text);
-
-// The outcome for the converted entry (month 0 when none is chosen).
-std::int32_t ValidateEntry(const ParsedInteger& year, std::int32_t month, const ParsedInteger& day);
 
 class TCalBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TCalBox(QWidget* parent = nullptr);
+    // The first year and month shown are those of the day the program started
+    // (none when the clock was outside the calendar's years then).
+    explicit TCalBox(std::int32_t defaultYear = 0, std::int32_t defaultMonth = 0, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -59,7 +46,10 @@ public:
     // The day field with its caption: the month sheet asks no day.
     void ShowDayField(bool shown);
 
-    void FormCreate();
+    // What the last showing gave.
+    DateEntry Entry() const { return entry_; }
+
+    void FormCreate(std::int32_t defaultYear, std::int32_t defaultMonth);
     void OkButtonClick();
     void CancButtonClick();
 
@@ -70,6 +60,7 @@ protected:
 private:
     void FormShow();
     void CreateControls();
+    DateEntry entry_;
 };
 
 extern TCalBox* CalBox;

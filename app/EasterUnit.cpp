@@ -1,11 +1,12 @@
 #include "EasterUnit.h"
 
-#include "CalUnit.h"
 #include "CopyKeys.h"
 #include "Messages.h"
-#include "Text.h"
+#include "core/Parsers.h"
+#include "core/Text.h"
 #include "engine/CalendarRules.h"
 #include "engine/ChurchCalendar.h"
+#include "engine/RussianWords.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -26,7 +27,7 @@ using engine::FeastOccurrence;
 namespace {
 
 QString DayAndMonth(const CivilDate& date) {
-    return QString::number(date.day) + Q(engine::MonthNamesGenitive[date.month]).chopped(1);
+    return Q(engine::DayMonthText(date.day, date.month));
 }
 
 // "12 апреля, воскресенье", with the year when it is not the year shown.
@@ -54,9 +55,9 @@ QStringList YearNotes(std::int32_t year, const std::vector<FeastOccurrence>& lis
         if (counts[i] == 0) {
             // Taken out by the lag: the year's own feast falls in the next civil year.
             const std::int32_t day = engine::ChurchDayNumber(rule.first, year);
-            notes << QStringLiteral("В %1 году нет: %2 — %3 по старому стилю приходится на %4.")
+            notes << QStringLiteral("В %1 году нет: %2 — %3 %4 приходится на %5.")
                          .arg(year)
-                         .arg(name, Q(engine::FullDateText(engine::JulianDateOf(day))),
+                         .arg(name, Q(engine::FullDateText(engine::JulianDateOf(day))), Q(engine::OldStyle),
                               Q(engine::FullDateText(engine::DateFromDayNumber(day))));
         } else if (counts[i] == 2 && rule.kind == engine::FeastKind::Feast) {
             QStringList dates;
@@ -73,7 +74,7 @@ QStringList YearNotes(std::int32_t year, const std::vector<FeastOccurrence>& lis
 TEasterForm::TEasterForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("EasterForm"));
     setWindowTitle(QStringLiteral("Пасха и праздники"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Dialog, platform::WindowSize::Resizable));
     setFont(platform::DialogFont());
     setAccessibleDescription(QStringLiteral("Пасха, праздники и посты года"));
     CreateControls();

@@ -1,7 +1,7 @@
 #include "HelpUnit.h"
 
 #include "MakerSettings.h"
-#include "Text.h"
+#include "core/Text.h"
 #include "platform/Look.h"
 
 #include <QAccessibleWidget>
@@ -59,7 +59,7 @@ THelpBox::THelpBox(QWidget* parent) : QWidget(parent) {
     Q_UNUSED(accessibleAsWindow);
     setObjectName(QStringLiteral("HelpBox"));
     setWindowTitle(QStringLiteral("Справка"));
-    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                                  Qt::WindowStaysOnTopHint));
     setFont(platform::DialogFont());
     setFixedSize(227, 349);

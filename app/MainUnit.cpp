@@ -7,15 +7,16 @@
 #include "HelpUnit.h"
 #include "MakerSettings.h"
 #include "Messages.h"
-#include "MonthSheet.h"
+#include "SheetPicture.h"
 #include "PrnUnit.h"
 #include "RepUnit.h"
 #include "StyleUnit.h"
-#include "Text.h"
+#include "core/Text.h"
 #include "almanac/Almanac.h"
 #include "engine/CalendarRules.h"
 #include "engine/ChurchCalendar.h"
 #include "engine/DateState.h"
+#include "engine/RussianWords.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
@@ -37,10 +38,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <exception>
 #include <new>
 
-using engine::DateState;
 using platform::BoxIcon;
 using platform::ShowMessageBox;
 
@@ -88,29 +87,21 @@ const std::array<GreetingRow, 9> kGreetings{{
      BoxIcon::Warning},
 }};
 
-// Today's date and weekday into DateState.
-void PutToday(const platform::Today& today) {
-    DateState.TodayYear = today.year;
-    DateState.TodayMonth = static_cast<std::uint16_t>(today.month);
-    DateState.TodayDay = static_cast<std::uint16_t>(today.day);
-    DateState.TodayWeekday = static_cast<std::uint16_t>(today.weekday);
-}
-
-// Today from the clock into DateState. A clock outside the calendar's years
-// throws, and the command that asked stops there.
-platform::Today ReadToday() {
-    const platform::Today today = platform::ReadClock();
-    PutToday(today);
-    return today;
+// Today's date and weekday into a command's dates.
+void PutToday(engine::TDateState& state, const platform::Today& today) {
+    state.TodayYear = today.year;
+    state.TodayMonth = static_cast<std::uint16_t>(today.month);
+    state.TodayDay = static_cast<std::uint16_t>(today.day);
+    state.TodayWeekday = static_cast<std::uint16_t>(today.weekday);
 }
 
 enum class EntryPurpose { Query, MonthSheet };
 
-// Shows the date dialog until it gives a date to go on with (true) or is
-// cancelled (false). A refused entry shows its box and the dialog again with
-// what the user typed. The month sheet hides the day and starts from
+// Shows the date dialog until it gives a date to go on with, or is cancelled
+// (nothing). A refused entry shows its box and the dialog again with what the
+// user typed. The month sheet hides the day and starts from
 // engine::FirstShownDay, so a February 1918 in the gap goes on to its sheet.
-bool RunEntryLoop(EntryPurpose purpose) {
+std::optional<DateEntry> RunEntryLoop(EntryPurpose purpose) {
     const bool sheet = purpose == EntryPurpose::MonthSheet;
     for (;;) {
         if (sheet) {
@@ -119,7 +110,8 @@ bool RunEntryLoop(EntryPurpose purpose) {
         }
         CalBox->exec();
         if (sheet) CalBox->ShowDayField(true);
-        switch (EntryStatus) {
+        DateEntry entry = CalBox->Entry();
+        switch (entry.EntryStatus) {
         case EntryInvalid:
             ShowMessageBox(kInvalidDateText, kErrorCaption, BoxIcon::Error);
             continue;
@@ -128,12 +120,12 @@ bool RunEntryLoop(EntryPurpose purpose) {
             ShowMessageBox(kSwitchGapText, kErrorCaption, BoxIcon::Warning);
             continue;
         case EntryCancelled:
-            return false;
+            return std::nullopt;
         default:
             break;
         }
-        if (sheet) DateState.EntryDay = engine::FirstShownDay(DateState.EntryYear, DateState.EntryMonth);
-        return true;
+        if (sheet) entry.EntryDay = engine::FirstShownDay(entry.EntryYear, entry.EntryMonth);
+        return entry;
     }
 }
 
@@ -150,59 +142,40 @@ struct GivenDate {
 struct DateCommand {
     EntryPurpose purpose;
     void (*beforeDialog)();
-    void (*answer)(const GivenDate& given);
+    void (*answer)(const GivenDate& given, const engine::TDateState& state);
 };
 
-void OrderAndCount() {
-    engine::OrderDates();
-    engine::CountDays(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay, DateState.EntryYear,
-                      DateState.EntryMonth, DateState.EntryDay);
-}
-
 // Runs a date command from start to end; every date command goes through here.
-// Today is read when the command starts (a clock outside the calendar's years
-// stops it before the dialog), and again the moment the dialog gives the date,
-// so that a date given after midnight is counted from the day the date line
-// shows by then. Whatever way the command ends (answered, cancelled, or
-// stopped by an error), the clock is read once more at its end, since
-// OrderDates leaves the later date in the today fields; should that reading
-// fail, the today fields keep the last day the clock gave. The first error
-// of the command goes on to the general error handler, which shows its box.
+// A clock outside the calendar's years stops it before the dialog. Today is
+// read again the moment the dialog gives the date, so that a date given after
+// midnight is counted from the day the date line shows by then. The command's
+// dates are its own: nothing of them outlives the command.
 void RunDateCommand(const DateCommand& command) {
-    platform::Today lastRead = ReadToday();
-    std::exception_ptr failure;
-    try {
-        if (command.beforeDialog) command.beforeDialog();
-        if (RunEntryLoop(command.purpose)) {
-            lastRead = ReadToday();
-            const GivenDate given{DateState.EntryYear, DateState.EntryMonth, DateState.EntryDay};
-            OrderAndCount();
-            command.answer(given);
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    try {
-        ReadToday();
-    } catch (...) {
-        PutToday(lastRead);
-        if (!failure) failure = std::current_exception();
-    }
-    if (failure) std::rethrow_exception(failure);
+    platform::Today today = platform::ReadClock();
+    if (command.beforeDialog) command.beforeDialog();
+    const std::optional<DateEntry> entry = RunEntryLoop(command.purpose);
+    if (!entry) return;
+    today = platform::ReadClock();
+    engine::TDateState state;
+    PutToday(state, today);
+    state.EntryYear = entry->EntryYear;
+    state.EntryMonth = entry->EntryMonth;
+    state.EntryDay = entry->EntryDay;
+    const GivenDate given{state.EntryYear, state.EntryMonth, state.EntryDay};
+    command.answer(given, engine::RunQuery(state));
 }
 
-void AnswerWeekday(const GivenDate&) {
-    engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
-    // The date is named as the fields show it, not from DateState.
+void AnswerWeekday(const GivenDate&, const engine::TDateState& state) {
+    // The date is named as the fields show it, not from the ordered dates.
     const QString answer = CalBox->DayEdit->text() + Q(engine::MonthNamesGenitive[CalBox->MonthBox->currentIndex() + 1]) +
                            CalBox->YearEdit->text() + QStringLiteral(" года, день недели -") +
-                           Q(engine::WeekdayNames[DateState.ResultWeekday]);
+                           Q(engine::WeekdayNames[state.ResultWeekday]);
     ShowMessageBox(answer, QStringLiteral(" День недели"), BoxIcon::Information);
 }
 
-void AnswerDays(const GivenDate&) {
-    const QString count = QString::number(DateState.DayCount);
-    const QString answer = DateState.EntryIsLater == 1
+void AnswerDays(const GivenDate&, const engine::TDateState& state) {
+    const QString count = QString::number(state.DayCount);
+    const QString answer = state.EntryIsLater == 1
                                ? QStringLiteral("До указанной даты ") + count + QStringLiteral(" дней (дня).")
                                : QStringLiteral("С указанного момента прошло ") + count + QStringLiteral(" дней (дня).");
     ShowMessageBox(answer, QStringLiteral(" Дни"), BoxIcon::Information);
@@ -213,11 +186,10 @@ void ClearSheet() {
     if (SheetBitmap) ReplaySheetSteps(ClearSheetSteps(), *SheetBitmap);
 }
 
-void AnswerSheet(const GivenDate& given) {
-    engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
-    if (SheetBitmap) ReplaySheetSteps(MonthSheetSteps(given.month, given.year, DateState.ResultWeekday), *SheetBitmap);
+void AnswerSheet(const GivenDate& given, const engine::TDateState& state) {
+    if (SheetBitmap) ReplaySheetSteps(MonthSheetSteps(given.month, given.year, state.ResultWeekday), *SheetBitmap);
     CalForm->Label1->setText(Q(MonthSheetTitle(given.month, given.year)));
-    CalForm->Sheet->setAccessibleName(Q(MonthSheetReading(given.month, given.year, DateState.ResultWeekday)));
+    CalForm->Sheet->setAccessibleName(Q(MonthSheetReading(given.month, given.year, state.ResultWeekday)));
     CalForm->exec();
 }
 
@@ -250,7 +222,7 @@ std::optional<GreetingBox> FindDayGreeting(int year, int month, int day, int wee
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ApplicationTitleText());
-    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint));
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint));
     CreateMenu();
     CreateBody();
     CreateToolBar();
@@ -438,12 +410,13 @@ void TMainForm::FormCreate() {
     ArmDateTimer();
     // The date line and the greeting come from one reading of the clock, so
     // a start just before midnight cannot mix two days.
-    ReadToday();
-    DateState.DefaultYear = DateState.TodayYear;
-    DateState.DefaultMonth = DateState.TodayMonth;
-    DateLabel->setText(DateLineText(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay, DateState.TodayWeekday));
-    if (const auto greeting = FindDayGreeting(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay,
-                                              DateState.TodayWeekday))
+    PutToday(StartState, platform::ReadClock());
+    StartState.DefaultYear = StartState.TodayYear;
+    StartState.DefaultMonth = StartState.TodayMonth;
+    DateLabel->setText(DateLineText(StartState.TodayYear, StartState.TodayMonth, StartState.TodayDay,
+                                    StartState.TodayWeekday));
+    if (const auto greeting = FindDayGreeting(StartState.TodayYear, StartState.TodayMonth, StartState.TodayDay,
+                                              StartState.TodayWeekday))
         ShowMessageBox(greeting->text, greeting->caption, greeting->icon);
 }
 
@@ -500,12 +473,12 @@ void TMainForm::Days1Click() { RunDateCommand(kDaysCommand); }
 void TMainForm::Cal1Click() { RunDateCommand(kSheetCommand); }
 
 void TMainForm::Today1Click() {
-    ReadToday();
-    const int month = DateState.TodayMonth;
-    const int day = DateState.TodayDay;
+    const platform::Today today = platform::ReadClock();
+    const int month = today.month;
+    const int day = today.day;
     QString text = QStringLiteral("Именинники: ") + Q(almanac::NameDayText(month, day)) + QLatin1Char('\r') +
                    Q(almanac::EventText(month, day));
-    const std::string church = engine::ChurchDayLine(engine::DayNumber(DateState.TodayYear, month, day));
+    const std::string church = engine::ChurchDayLine(engine::DayNumber(today.year, month, day));
     if (!church.empty()) text += QLatin1Char('\r') + Q(church);
     ShowMessageBox(text, QStringLiteral(" Сегодня"), BoxIcon::Information);
 }
@@ -522,18 +495,25 @@ void Present(QWidget* window) {
 } // namespace
 
 void TMainForm::Easter1Click() {
-    ReadToday();
-    if (!EasterForm) EasterForm = new TEasterForm(this);
-    if (!EasterForm->isVisible()) EasterForm->ShowYear(DateState.TodayYear);
+    const platform::Today today = platform::ReadClock();
+    if (!EasterWindow()->isVisible()) EasterForm->ShowYear(today.year);
     Present(EasterForm);
 }
 
+TEasterForm* TMainForm::EasterWindow() {
+    if (!EasterForm) EasterForm = new TEasterForm(this);
+    return EasterForm;
+}
+
 void TMainForm::Style1Click() {
-    ReadToday();
-    if (!StyleForm) StyleForm = new TStyleForm(this);
-    if (!StyleForm->isVisible())
-        StyleForm->ShowDay(engine::DayNumber(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay));
+    const platform::Today today = platform::ReadClock();
+    if (!StyleWindow()->isVisible()) StyleForm->ShowDay(engine::DayNumber(today.year, today.month, today.day));
     Present(StyleForm);
+}
+
+TStyleForm* TMainForm::StyleWindow() {
+    if (!StyleForm) StyleForm = new TStyleForm(this);
+    return StyleForm;
 }
 
 void TMainForm::Repl1Click() { RepBox->exec(); }

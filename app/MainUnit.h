@@ -2,12 +2,12 @@
 //
 // How the parts meet: every command starts here, from the menu or the
 // toolbar. The three date commands show the date entry dialog (CalUnit), which
-// leaves the entered date in DateState and its outcome in EntryStatus; the
-// engine (OrderDates, CountDays, FindWeekday) computes on DateState; the
-// answer is a message box or the month sheet drawn on SheetBitmap (MonthSheet)
+// gives the entered date and its outcome; the command puts it with today,
+// read from the clock when the date is given, into a DateState of its own, on
+// which the engine (OrderDates, CountDays, FindWeekday) computes; the answer
+// is a message box or the month sheet drawn on SheetBitmap (core/MonthSheet)
 // and shown by the sheet window (PrnUnit). One runner takes each of the three
-// through these steps, reading today from the clock when the date is given and
-// again when the command ends, whichever way it ends.
+// through these steps.
 // The church calendar's windows (EasterUnit, StyleUnit) read the engine only.
 // The almanac (almanac/) and the line of the day (RepUnit) are read-only
 // after start-up; AboutUnit and HelpUnit show information. Calls go one way:
@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 
+#include "engine/DateState.h"
 #include "platform/MessageBox.h"
 
 #include <optional>
@@ -56,6 +57,9 @@ public:
     // The feasts' window and the style converter, built when first asked for.
     TEasterForm* EasterForm = nullptr;
     TStyleForm* StyleForm = nullptr;
+    // Today as the clock gave it at start-up, and the date dialog's first year
+    // and month (all zero when the clock was outside the calendar's years).
+    engine::TDateState StartState;
 
     // Menu
     QMenuBar* MainMenu1;
@@ -87,6 +91,10 @@ public:
     void About1Click();
     void Home1Click();
     void N3Click();
+
+    // The feasts' window and the style converter, built on first use.
+    TEasterForm* EasterWindow();
+    TStyleForm* StyleWindow();
 
     // The date line from a fresh clock reading; the timer is armed again.
     void DateTimerTick();

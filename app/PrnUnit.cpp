@@ -1,7 +1,7 @@
 #include "PrnUnit.h"
 
 #include "Accessibility.h"
-#include "MonthSheet.h"
+#include "SheetPicture.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
@@ -17,7 +17,7 @@ TCalForm* CalForm = nullptr;
 TCalForm::TCalForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CalForm"));
     setWindowTitle(QStringLiteral("Календарик"));
-    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Dialog));
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Dialog));
     setFont(platform::DialogFont());
     setFixedSize(344, 258);
     move(278, 153);

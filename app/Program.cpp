@@ -47,9 +47,9 @@ namespace {
 
 // A window is created into its owner and published under its instance name
 // before the next one is created; destroying clears the name first.
-template <typename Window>
-void Create(std::unique_ptr<Window>& owner, Window*& instance) {
-    owner = std::make_unique<Window>();
+template <typename Window, typename... Arguments>
+void Create(std::unique_ptr<Window>& owner, Window*& instance, Arguments... arguments) {
+    owner = std::make_unique<Window>(arguments...);
     instance = owner.get();
 }
 
@@ -66,7 +66,8 @@ ProgramWindows::ProgramWindows() {
     // every message box, the greetings shown while the windows are being
     // created included, are drawn in it.
     Create(mainForm_, MainForm);
-    Create(calBox_, CalBox);
+    // The dialog starts from the year and month of the day the program started.
+    Create(calBox_, CalBox, MainForm->StartState.DefaultYear, MainForm->StartState.DefaultMonth);
     Create(aboutBox_, AboutBox);
     Create(calForm_, CalForm);
     Create(helpBox_, HelpBox);

@@ -17,7 +17,7 @@ constexpr qsizetype MaxShownLength = 4096;
 TRepBox::TRepBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("RepBox"));
     setWindowTitle(QStringLiteral("Реплика дня"));
-    setWindowFlags(platform::FixedSizeWindowFlags(Qt::Dialog));
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Dialog));
     setFont(platform::DialogFont());
     setFixedSize(249, 112);
     move(287, 184);

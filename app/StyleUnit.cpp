@@ -1,10 +1,11 @@
 #include "StyleUnit.h"
 
-#include "CalUnit.h"
 #include "CopyKeys.h"
-#include "Text.h"
+#include "core/Parsers.h"
+#include "core/Text.h"
 #include "engine/CalendarRules.h"
 #include "engine/ChurchCalendar.h"
+#include "engine/RussianWords.h"
 #include "engine/DayNumber.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
@@ -25,8 +26,8 @@ using engine::CivilDate;
 
 namespace {
 
-const QString kOldStyle = QStringLiteral("по старому стилю");
-const QString kNewStyle = QStringLiteral("по новому стилю");
+const QString kOldStyle = Q(engine::OldStyle);
+const QString kNewStyle = Q(engine::NewStyle);
 
 // "новый стиль позже на 13 дней".
 QString DifferenceText(std::int32_t lag) {
@@ -66,7 +67,7 @@ void ClearSide(const TStyleForm::Side& side) {
 TStyleForm::TStyleForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("StyleForm"));
     setWindowTitle(QStringLiteral("Старый и новый стиль"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Dialog));
     setFont(platform::DialogFont());
     setAccessibleDescription(QStringLiteral("Перевод даты со старого стиля на новый и обратно"));
 

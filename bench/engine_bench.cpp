@@ -1,5 +1,5 @@
 // The engine's date query as the weekday command runs it: OrderDates,
-// CountDays and FindWeekday on the shared DateState, from two dates a day
+// CountDays and FindWeekday on a query's own DateState, from two dates a day
 // apart up to 1 January 0 against 31 December 99999. The day count is a
 // subtraction of two serial day numbers, so the time should be the same for
 // every distance; each case runs with the entered date before today and after
@@ -17,7 +17,6 @@
 
 namespace {
 
-using engine::DateState;
 
 struct Date {
     std::int32_t year;
@@ -45,9 +44,11 @@ constexpr Case kCases[] = {
 void RunQuery(benchmark::State& state, Date entry, Date today) {
     const auto todayWeekday = static_cast<std::uint16_t>(engine::WeekdayOf(today.year, today.month, today.day));
     const std::int32_t expectedWeekday = engine::WeekdayOf(entry.year, entry.month, entry.day);
+    engine::TDateState DateState;
     for (auto _ : state) {
-        // OrderDates rewrites the dates, so every query starts from the same
-        // state, as a query after a fresh clock reading does.
+        // Every query starts from the same dates, as a query after a fresh
+        // clock reading does.
+        DateState = {};
         DateState.TodayYear = today.year;
         DateState.TodayMonth = static_cast<std::uint16_t>(today.month);
         DateState.TodayDay = static_cast<std::uint16_t>(today.day);
@@ -57,10 +58,11 @@ void RunQuery(benchmark::State& state, Date entry, Date today) {
         DateState.EntryDay = entry.day;
         benchmark::ClobberMemory();
 
-        engine::OrderDates();
-        engine::CountDays(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay, DateState.EntryYear,
-                          DateState.EntryMonth, DateState.EntryDay);
-        engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
+        DateState = engine::OrderDates(DateState);
+        DateState.DayCount = engine::CountDays(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay,
+                                               DateState.EntryYear, DateState.EntryMonth, DateState.EntryDay);
+        DateState.ResultWeekday =
+            engine::FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
         benchmark::DoNotOptimize(DateState.ResultWeekday);
     }
     if (DateState.ResultWeekday != expectedWeekday) {

@@ -1,33 +1,17 @@
-// The fixed facts of the calendar: month lengths, Russian month and weekday
-// names, the leap-year rule and the switch from the Julian to the Gregorian
-// calendar in February 1918. Standard C++ only: no toolkit here.
+// The fixed facts of the calendar: month lengths, the leap-year rule and the
+// switch from the Julian to the Gregorian calendar in February 1918. Standard
+// C++ only: no toolkit here.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace engine {
 
-// Months run 1..12 and weekdays 1 = Sunday .. 7 = Saturday; entry 0 of each
-// table is unused so that a month or weekday number indexes it directly.
+// Months run 1..12; entry 0 of each table is unused so that a month number
+// indexes it directly. The names of months and weekdays are in RussianWords.h.
 inline constexpr std::array<std::int32_t, 13> MonthDays{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 inline constexpr std::array<std::int32_t, 13> LeapMonthDays{0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// Nominative names, the title of a month sheet.
-inline constexpr std::array<std::string_view, 13> MonthNames{
-    "", "Январь", "Февраль", "Март", "Апрель", "Май", "Июнь",
-    "Июль", "Август", "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
-
-// Genitive names with one blank on each side, so that a day and a year can be
-// written straight against them: "14" + " декабря " + "2024".
-inline constexpr std::array<std::string_view, 13> MonthNamesGenitive{
-    "", " января ", " февраля ", " марта ", " апреля ", " мая ", " июня ",
-    " июля ", " августа ", " сентября ", " октября ", " ноября ", " декабря "};
-
-// Each name closes a sentence that ends in a comma: " года," + " суббота.".
-inline constexpr std::array<std::string_view, 8> WeekdayNames{
-    "", " воскресенье.", " понедельник.", " вторник.", " среда.", " четверг.", " пятница.", " суббота."};
 
 // Russia went from the Julian to the Gregorian calendar in February 1918:
 // 31 January 1918 was followed by 14 February 1918.

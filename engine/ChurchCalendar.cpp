@@ -149,23 +149,4 @@ bool IsValidGregorianDate(std::int32_t year, std::int32_t month, std::int32_t da
     return GregorianDateOf(GregorianDayNumber(year, month, day)) == CivilDate{year, month, day};
 }
 
-std::string_view DaysWord(std::int32_t n) {
-    const std::int32_t a = std::abs(n);
-    if (a % 100 >= 11 && a % 100 <= 14) return "дней";
-    if (a % 10 == 1) return "день";
-    if (a % 10 >= 2 && a % 10 <= 4) return "дня";
-    return "дней";
-}
-
-std::string FullDateText(const CivilDate& date) {
-    return std::to_string(date.day) + std::string(MonthNamesGenitive[static_cast<std::size_t>(date.month)]) +
-           std::to_string(date.year) + " года";
-}
-
-std::string_view WeekdayName(std::int32_t weekday) {
-    // The table's names stand between a blank and a full stop.
-    const std::string_view name = WeekdayNames[static_cast<std::size_t>(weekday)];
-    return name.substr(1, name.size() - 2);
-}
-
 } // namespace engine

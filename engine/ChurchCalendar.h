@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/DayNumber.h"
+#include "engine/RussianWords.h" // DaysWord, FullDateText, WeekdayName
 
 #include <cstdint>
 #include <string>
@@ -80,14 +81,5 @@ std::int32_t StyleLag(std::int32_t dayNumber);
 // 1918 switch does not apply here.
 bool IsValidJulianDate(std::int32_t year, std::int32_t month, std::int32_t day);
 bool IsValidGregorianDate(std::int32_t year, std::int32_t month, std::int32_t day);
-
-// "день", "дня" or "дней" after the number n.
-std::string_view DaysWord(std::int32_t n);
-
-// "12 апреля 1700 года".
-std::string FullDateText(const CivilDate& date);
-
-// A weekday's name alone: "воскресенье".
-std::string_view WeekdayName(std::int32_t weekday);
 
 } // namespace engine

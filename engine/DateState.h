@@ -1,6 +1,7 @@
-// The process-wide record through which the main window, the date entry
-// dialog and the day count pass dates to one another, and the three steps of
-// every date query: OrderDates, CountDays, FindWeekday.
+// The dates of one date command, and the three steps every date query takes:
+// OrderDates, CountDays, FindWeekday. A command owns its TDateState: today as
+// the clock gave it when the date was given, the entered date, and the
+// results. Nothing here is shared between commands.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,7 @@
 namespace engine {
 
 struct TDateState {
-    // Today as the clock reported it last; from OrderDates until the clock is
-    // read again at the end of a query, the later of the two dates.
+    // Today as the clock gave it; after OrderDates the later of the two dates.
     std::int32_t TodayYear = 0;
     std::uint16_t TodayMonth = 0;
     std::uint16_t TodayDay = 0;
@@ -29,19 +29,22 @@ struct TDateState {
     std::uint16_t ResultWeekday = 0; // 1 = Sunday .. 7 = Saturday
 };
 
-extern TDateState DateState;
+// The state with the earlier of the entered date and today in the entry
+// fields and the later in the today fields, and EntryIsLater set. Equal dates
+// stay in place.
+[[nodiscard]] TDateState OrderDates(TDateState state);
 
-// Puts the earlier of the entered date and today into the entry fields and the
-// later into the today fields; sets EntryIsLater. Equal dates stay in place.
-void OrderDates();
+// Days from the earlier date to the later one. Both dates must be valid dates
+// of the program's calendar; the later one first.
+[[nodiscard]] std::int32_t CountDays(std::int32_t laterYear, std::int32_t laterMonth, std::int32_t laterDay,
+                                     std::int32_t earlierYear, std::int32_t earlierMonth, std::int32_t earlierDay);
 
-// Days from the earlier date to the later one, into DateState.DayCount. Both
-// dates must be valid dates of the program's calendar; the later one first.
-void CountDays(std::int32_t laterYear, std::int32_t laterMonth, std::int32_t laterDay,
-               std::int32_t earlierYear, std::int32_t earlierMonth, std::int32_t earlierDay);
+// Today's weekday moved forward (direction 1) or backward (any other
+// direction) by count days.
+[[nodiscard]] std::uint16_t FindWeekday(std::uint16_t direction, std::int32_t count, std::uint16_t todayWeekday);
 
-// Moves today's weekday forward (direction 1) or backward (any other
-// direction) by count days, into DateState.ResultWeekday.
-void FindWeekday(std::uint16_t direction, std::int32_t count, std::uint16_t todayWeekday);
+// A whole query on a state whose today and entry fields are set: the dates
+// ordered, the days counted and the entered date's weekday found.
+[[nodiscard]] TDateState RunQuery(TDateState state);
 
 } // namespace engine

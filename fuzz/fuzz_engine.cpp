@@ -72,7 +72,7 @@ void CheckDayNumber(const Date& a) {
 void CheckQuery(const Date& today, const Date& entry) {
     const int todayWeekday = ReferenceWeekday(ReferenceJdn(today.y, today.m, today.d));
 
-    DateState = {};
+    TDateState DateState;
     DateState.TodayYear = today.y;
     DateState.TodayMonth = static_cast<std::uint16_t>(today.m);
     DateState.TodayDay = static_cast<std::uint16_t>(today.d);
@@ -81,7 +81,7 @@ void CheckQuery(const Date& today, const Date& entry) {
     DateState.EntryMonth = entry.m;
     DateState.EntryDay = entry.d;
 
-    OrderDates();
+    DateState = OrderDates(DateState);
     const bool entryIsLater = Before(today, entry);
     const Date earlier = entryIsLater ? today : entry;
     const Date later = entryIsLater ? entry : today;
@@ -92,14 +92,14 @@ void CheckQuery(const Date& today, const Date& entry) {
                        {DateState.EntryYear, DateState.EntryMonth, DateState.EntryDay}));
     FUZZ_CHECK(DateState.TodayWeekday == todayWeekday);
 
-    CountDays(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay, DateState.EntryYear,
-              DateState.EntryMonth, DateState.EntryDay);
+    DateState.DayCount = CountDays(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay,
+                                   DateState.EntryYear, DateState.EntryMonth, DateState.EntryDay);
     const std::int64_t expected = ReferenceJdn(later.y, later.m, later.d) - ReferenceJdn(earlier.y, earlier.m, earlier.d);
     FUZZ_CHECK(DateState.DayCount >= 0);
     FUZZ_CHECK(DateState.DayCount == expected);
     FUZZ_CHECK((DateState.DayCount == 0) == Same(today, entry));
 
-    FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
+    DateState.ResultWeekday = FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
     FUZZ_CHECK(DateState.ResultWeekday == ReferenceWeekday(ReferenceJdn(entry.y, entry.m, entry.d)));
 }
 
@@ -108,10 +108,10 @@ void CheckFindWeekday(FuzzedDataProvider& input) {
     const auto count = input.ConsumeIntegralInRange<std::int32_t>(0, INT32_MAX);
     const auto weekday = input.ConsumeIntegralInRange<std::uint16_t>(1, 7);
     const std::uint16_t direction = input.ConsumeBool() ? 1 : 0;
-    FindWeekday(direction, count, weekday);
+    const std::uint16_t moved = FindWeekday(direction, count, weekday);
     const std::int64_t step = direction == 1 ? count : -std::int64_t(count);
     const std::int64_t expected = (((weekday - 1 + step) % 7) + 7) % 7 + 1;
-    FUZZ_CHECK(DateState.ResultWeekday == expected);
+    FUZZ_CHECK(moved == expected);
 }
 
 void CheckClockDate(const Date& g) {

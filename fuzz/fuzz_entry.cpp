@@ -3,7 +3,7 @@
 // (at most 2 and 5 characters), once as they came, however long.
 #include "FuzzCheck.h"
 
-#include "CalUnit.h"
+#include "core/Parsers.h"
 #include "engine/CalendarRules.h"
 
 #include <QRegularExpression>

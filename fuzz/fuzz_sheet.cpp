@@ -3,7 +3,8 @@
 // the header in blue with Sunday in red.
 #include "FuzzCheck.h"
 
-#include "MonthSheet.h"
+#include "core/MonthSheet.h"
+#include "engine/RussianWords.h"
 #include "engine/CalendarRules.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -65,8 +65,15 @@ Today ReadClock() {
 NextDay NextDayStart() {
     const QDateTime now = Fixed().now.isValid() ? Fixed().now : QDateTime::currentDateTime();
     // Not QDateTime(tomorrow, 00:00): where midnight is skipped that moment
-    // does not exist, and the distance to it would be nothing.
-    const QDateTime start = now.date().addDays(1).startOfDay();
+    // does not exist, and the distance to it would be nothing. A day that the
+    // zone leaves out whole (a zone moved across the date line) has no start
+    // at all: the next day that has one is the one to wait for.
+    QDate day = now.date().addDays(1);
+    QDateTime start = day.startOfDay();
+    for (int skipped = 0; !start.isValid() && skipped < 7; ++skipped) {
+        day = day.addDays(1);
+        start = day.startOfDay();
+    }
     return {start, std::max<qint64>(1, now.msecsTo(start))};
 }
 

@@ -121,9 +121,9 @@ QFont DialogFont() { return Face(QStringLiteral("Liberation Sans"), QFont::SansS
 QFont SerifFont(int pixelHeight) { return Face(QStringLiteral("Liberation Serif"), QFont::Serif, pixelHeight); }
 QFont ArialFont(int pixelHeight) { return Face(QStringLiteral("Liberation Sans"), QFont::SansSerif, pixelHeight); }
 
-Qt::WindowFlags FixedSizeWindowFlags(Qt::WindowFlags kindAndButtons) {
-    const Qt::WindowFlags flags = kindAndButtons | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+Qt::WindowFlags ProgramWindowFlags(Qt::WindowFlags kindAndButtons, WindowSize size) {
+    Qt::WindowFlags flags = kindAndButtons | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (size == WindowSize::Fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
     return flags & ~Qt::WindowMaximizeButtonHint;
 }
 

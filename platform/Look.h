@@ -48,10 +48,14 @@ QFont DialogFont();
 QFont SerifFont(int pixelHeight); // Times-like
 QFont ArialFont(int pixelHeight); // Arial-like
 
-// The flags of a window of fixed size: title, close box and the given kind
-// and buttons, and never a maximise button. Asking for exactly these
-// decorations tells the window manager that the rest stay off.
-Qt::WindowFlags FixedSizeWindowFlags(Qt::WindowFlags kindAndButtons);
+// Whether the user may resize a window.
+enum class WindowSize { Fixed, Resizable };
+
+// The flags of every window of the program: title, close box and the given
+// kind and buttons, and never a maximise button; a fixed one says so to the
+// window manager. Asking for exactly these decorations tells the window
+// manager that the rest stay off.
+Qt::WindowFlags ProgramWindowFlags(Qt::WindowFlags kindAndButtons, WindowSize size = WindowSize::Fixed);
 
 // A picture from the program's resources by its base name ("week", "printer").
 QPixmap Picture(const QString& name);

@@ -1,7 +1,6 @@
 #include "AppFixture.h"
 
 #include "CalUnit.h"
-#include "engine/DateState.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -66,8 +65,6 @@ void AppFixture::Start(std::optional<std::uint32_t> seed, Folder folder) {
         const auto box = platform::MakeMessageBox(text, caption, icon);
         boxes.append({text, caption, icon, box->text().split(QLatin1Char('\n')), box->windowTitle(), box->icon()});
     });
-    engine::DateState = {};
-    EntryStatus = 0;
     if (folder == UseCurrentFolder) {
         windows_ = std::make_unique<ProgramWindows>();
         return;

@@ -43,6 +43,10 @@ processes_of() {
     done
 }
 
+# Job control: each ctest runs in a process group of its own, with SIGINT as
+# a terminal leaves it (a background job of a script would ignore it), so
+# that Ctrl-C can be sent as a terminal sends it, to the whole group.
+set -m
 failures=0
 for row in "${rows[@]}"; do
     read -r name options holder signal <<<"$row"
@@ -83,9 +87,10 @@ EOF
     fi
     [ "$holder" = hold ] && started+=("$(cat "$run/hold.pid")")
 
-    # Ctrl-C reaches ctest and the test it runs; SIGKILL only ctest.
+    # Ctrl-C reaches ctest and the test it runs, the whole process group;
+    # SIGKILL only ctest.
     case "$signal" in
-    INT) kill -INT "$ctest_pid" "$(cat "$run/hold.pid")" 2>/dev/null || true ;;
+    INT) kill -INT -- "-$ctest_pid" 2>/dev/null || true ;;
     KILL) kill -KILL "$ctest_pid" 2>/dev/null || true ;;
     esac
     wait "$ctest_pid" 2>/dev/null || true

@@ -71,12 +71,19 @@ start_time() {
 # Waits while both the server in DIR and the run that started it live, then
 # ends what is left: the server by its PID, its folder, and STATE if it
 # still names that folder.
+# A watcher that is itself ended (TERM, INT, HUP) ends them first.
 watch_run() {
     local dir=$1 run_pid=$2 run_start=$3 pid
     pid=$(cat "$dir/cupsd.pid" 2>/dev/null) || return 0
+    trap 'end_watched "$pid" "$dir"; exit 0' TERM INT HUP
     while is_our_server "$pid" "$dir" && [ "$(start_time "$run_pid" || true)" = "$run_start" ]; do
         sleep 0.5
     done
+    end_watched "$pid" "$dir"
+}
+
+end_watched() {
+    local pid=$1 dir=$2
     if [ -s "$state" ] && [ "$(cat "$state" 2>/dev/null)" = "$dir" ]; then
         stop_server
     else
@@ -234,12 +241,22 @@ case "$action" in
 start)
     command -v cupsd >/dev/null || PATH=$PATH:/usr/sbin
     command -v cupsd >/dev/null || fail "cupsd is not installed (scripts/setup.sh --test installs it)"
+    # The run to watch is read before anything is started: for a run that
+    # is already gone, nothing is started at all.
+    run_start=$(start_time "$PPID") || fail "the process that runs this script is gone"
     stop_server # one left by a run that was cut short
     # A socket's path has room for about a hundred characters.
     top=${TMPDIR:-/tmp}
     [ ${#top} -le 60 ] || top=/tmp
     dir=$(mktemp -d "$top/tarvel-cups.XXXXXX")
     echo "$dir" >"$state"
+    # Whatever way this script ends before the server is ready (an error, or
+    # TERM, INT or HUP from a run that is being cut short), it stops what it
+    # started; the watcher stays as a second guard.
+    trap stop_server EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    trap 'exit 129' HUP
     write_config "$dir"
     # No system bus: the server registers nothing with the desktop's services.
     DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/run/no-bus" \
@@ -248,7 +265,6 @@ start)
     echo $! >"$dir/cupsd.pid"
     # In a session of its own, so that Ctrl-C on the run does not reach it,
     # and holding none of this script's output open.
-    run_start=$(start_time "$PPID") || fail "the process that runs this script is gone"
     setsid bash "$0" watch "$state" "$dir" "$PPID" "$run_start" </dev/null >/dev/null 2>&1 &
     export CUPS_SERVER=$dir/run/cups.sock
     for _ in $(seq 100); do
@@ -271,13 +287,18 @@ start)
     # reports itself idle and accepting.
     lpadmin -p TarvelRefuses -u allow:tarvel-nobody
     lpstat -t
+    trap - EXIT INT TERM HUP # ready: the run's cleanup and the watcher own it now
     ;;
 run)
     dir=$(server_dir)
     is_our_server "$(cat "$dir/cupsd.pid")" "$dir" ||
         fail "the private print server is not running (see the test print_setup)"
     shift 2
-    CUPS_SERVER=$dir/run/cups.sock TARVEL_PDF_OUT=$dir/out exec "$@"
+    # The test's own temporary files (its folder with Repl.dat) go inside the
+    # server's folder, which goes with the server however the run ends: a
+    # test ended by Ctrl-C runs no code of its own to remove them.
+    mkdir -p "$dir/test-tmp"
+    CUPS_SERVER=$dir/run/cups.sock TARVEL_PDF_OUT=$dir/out TMPDIR=$dir/test-tmp exec "$@"
     ;;
 stop)
     stop_server

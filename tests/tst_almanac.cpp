@@ -3,10 +3,9 @@
 #include "AppFixture.h"
 
 #include "MainUnit.h"
-#include "Text.h"
+#include "core/Text.h"
 #include "almanac/Almanac.h"
 #include "engine/CalendarRules.h"
-#include "engine/DateState.h"
 #include "platform/ErrorHandler.h"
 
 #include <QAction>

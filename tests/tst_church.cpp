@@ -118,6 +118,12 @@ void TestChurch::anchoredEaster_data() {
     QTest::newRow("1918") << 1918 << CivilDate{1918, 4, 22} << CivilDate{1918, 5, 5};
     // The paschal full moon falls on a Sunday: Easter is a week later.
     QTest::newRow("2000") << 2000 << CivilDate{2000, 4, 17} << CivilDate{2000, 4, 30};
+    // Three recent years as the Russian Orthodox Church's calendar publishes
+    // them (the Moscow Patriarchate's calendar, calendar.patriarchia.ru):
+    // 16 April 2023, 5 May 2024, 20 April 2025 in the new style.
+    QTest::newRow("2023") << 2023 << CivilDate{2023, 4, 3} << CivilDate{2023, 4, 16};
+    QTest::newRow("2024") << 2024 << CivilDate{2024, 4, 22} << CivilDate{2024, 5, 5};
+    QTest::newRow("2025") << 2025 << CivilDate{2025, 4, 7} << CivilDate{2025, 4, 20};
     QTest::newRow("2026") << 2026 << CivilDate{2026, 3, 30} << CivilDate{2026, 4, 12};
     // A Sunday full moon again, and Easter on 2 May.
     QTest::newRow("2027") << 2027 << CivilDate{2027, 4, 19} << CivilDate{2027, 5, 2};

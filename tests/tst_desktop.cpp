@@ -7,7 +7,8 @@
 #include "CalUnit.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
-#include "MonthSheet.h"
+#include "SheetPicture.h"
+#include "WindowList.h"
 #include "PrnUnit.h"
 #include "RepUnit.h"
 #include "ShadowLabel.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStyle>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -35,8 +37,11 @@
 
 namespace {
 
+// Every window of the program, those made on first use included.
 QList<QWidget*> AllWindows() {
-    return {MainForm, CalBox, AboutBox, CalForm, HelpBox, RepBox};
+    QList<QWidget*> windows;
+    for (const ProgramWindow& window : WindowList()) windows << window.open();
+    return windows;
 }
 
 // Every node a screen reader reaches from the interface, walking the children.
@@ -218,13 +223,13 @@ void TestDesktop::noProgramForAddresses() {
 void TestDesktop::screenReaderMeetsNoDecoration() {
     AppFixture app(QDate(2024, 12, 14));
     const QSet<QString> decorations{"Bevel1", "Bevel2", "ToolButton1", "ToolButton2", "ToolButton3"};
-    // The windows themselves keep their roles and titles.
-    const QList<QAccessible::Role> roles{QAccessible::Window, QAccessible::Dialog, QAccessible::Dialog,
-                                         QAccessible::Dialog,  QAccessible::Window, QAccessible::Dialog};
-    for (qsizetype i = 0; i < AllWindows().size(); ++i) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(AllWindows()[i]);
-        QCOMPARE(face->role(), roles[i]);
-        QCOMPARE(face->text(QAccessible::Name), AllWindows()[i]->windowTitle());
+    // The windows themselves keep their roles and titles: a dialog is met as
+    // a dialog, the main and help windows as windows.
+    for (QWidget* window : AllWindows()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+        const QAccessible::Role role = qobject_cast<QDialog*>(window) ? QAccessible::Dialog : QAccessible::Window;
+        QVERIFY2(face->role() == role, qPrintable(window->objectName()));
+        QCOMPARE(face->text(QAccessible::Name), window->windowTitle());
     }
     for (QWidget* window : AllWindows()) {
         for (QAccessibleInterface* face : Reached(QAccessible::queryAccessibleInterface(window))) {

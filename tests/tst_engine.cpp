@@ -2,6 +2,7 @@
 // weekday, over the whole range of years against an independent formula.
 #include "engine/CalendarRules.h"
 #include "engine/DateState.h"
+#include "engine/RussianWords.h"
 #include "engine/DayNumber.h"
 #include "ReferenceDays.h"
 
@@ -52,22 +53,25 @@ bool Before(const Date& a, const Date& b) {
     return std::tie(a.y, a.m, a.d) < std::tie(b.y, b.m, b.d);
 }
 
-void SetToday(std::int32_t y, int m, int d, int weekday) {
-    DateState = {};
-    DateState.TodayYear = y;
-    DateState.TodayMonth = static_cast<std::uint16_t>(m);
-    DateState.TodayDay = static_cast<std::uint16_t>(d);
-    DateState.TodayWeekday = static_cast<std::uint16_t>(weekday);
+TDateState Today(std::int32_t y, int m, int d, int weekday) {
+    TDateState state;
+    state.TodayYear = y;
+    state.TodayMonth = static_cast<std::uint16_t>(m);
+    state.TodayDay = static_cast<std::uint16_t>(d);
+    state.TodayWeekday = static_cast<std::uint16_t>(weekday);
+    return state;
 }
 
-void RunChain(std::int32_t y, std::int32_t m, std::int32_t d) {
-    DateState.EntryYear = y;
-    DateState.EntryMonth = m;
-    DateState.EntryDay = d;
-    OrderDates();
-    CountDays(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay, DateState.EntryYear,
-              DateState.EntryMonth, DateState.EntryDay);
-    FindWeekday(DateState.EntryIsLater, DateState.DayCount, DateState.TodayWeekday);
+// The three steps one by one, as a query takes them.
+TDateState RunChain(TDateState state, std::int32_t y, std::int32_t m, std::int32_t d) {
+    state.EntryYear = y;
+    state.EntryMonth = m;
+    state.EntryDay = d;
+    state = OrderDates(state);
+    state.DayCount = CountDays(state.TodayYear, state.TodayMonth, state.TodayDay, state.EntryYear, state.EntryMonth,
+                               state.EntryDay);
+    state.ResultWeekday = FindWeekday(state.EntryIsLater, state.DayCount, state.TodayWeekday);
+    return state;
 }
 
 } // namespace
@@ -183,9 +187,7 @@ void TestEngine::countDays() {
     QFETCH(int, lm);
     QFETCH(int, ld);
     QFETCH(int, count);
-    DateState = {};
-    CountDays(ly, lm, ld, ey, em, ed);
-    QCOMPARE(DateState.DayCount, count);
+    QCOMPARE(CountDays(ly, lm, ld, ey, em, ed), count);
     QCOMPARE(YearLoopCount(ly, lm, ld, ey, em, ed), count);
 }
 
@@ -216,9 +218,8 @@ void TestEngine::weekdayMoves() {
     QFETCH(int, today);
     QFETCH(int, count);
     QFETCH(int, weekday);
-    DateState = {};
-    FindWeekday(static_cast<std::uint16_t>(direction), count, static_cast<std::uint16_t>(today));
-    QCOMPARE(int(DateState.ResultWeekday), weekday);
+    QCOMPARE(int(FindWeekday(static_cast<std::uint16_t>(direction), count, static_cast<std::uint16_t>(today))),
+             weekday);
 }
 
 void TestEngine::chain_data() {
@@ -260,24 +261,28 @@ void TestEngine::chain() {
     QFETCH(int, later);
     QFETCH(int, count);
     QFETCH(int, weekday);
-    SetToday(ty, tm, td, tw);
-    RunChain(y, m, d);
-    QCOMPARE(int(DateState.EntryIsLater), later);
-    QCOMPARE(DateState.DayCount, count);
-    QCOMPARE(int(DateState.ResultWeekday), weekday);
-    QCOMPARE(int(DateState.ResultWeekday), WeekdayOf(y, m, d));
+    TDateState entered = Today(ty, tm, td, tw);
+    entered.EntryYear = y;
+    entered.EntryMonth = m;
+    entered.EntryDay = d;
+    // The steps one by one, and the whole query in one call, agree.
+    for (const TDateState& s : {RunChain(Today(ty, tm, td, tw), y, m, d), RunQuery(entered)}) {
+        QCOMPARE(int(s.EntryIsLater), later);
+        QCOMPARE(s.DayCount, count);
+        QCOMPARE(int(s.ResultWeekday), weekday);
+        QCOMPARE(int(s.ResultWeekday), WeekdayOf(y, m, d));
+    }
 }
 
 void TestEngine::orderKeepsTodayWeekday() {
-    SetToday(2000, 1, 1, 7);
-    RunChain(2000, 1, 2);
+    const TDateState s = RunChain(Today(2000, 1, 1, 7), 2000, 1, 2);
     // After the exchange the today fields hold the entered date and the entry
     // fields today's; the weekday is still today's.
-    QCOMPARE(DateState.TodayYear, 2000);
-    QCOMPARE(int(DateState.TodayMonth), 1);
-    QCOMPARE(int(DateState.TodayDay), 2);
-    QCOMPARE(DateState.EntryDay, 1);
-    QCOMPARE(int(DateState.TodayWeekday), 7);
+    QCOMPARE(s.TodayYear, 2000);
+    QCOMPARE(int(s.TodayMonth), 1);
+    QCOMPARE(int(s.TodayDay), 2);
+    QCOMPARE(s.EntryDay, 1);
+    QCOMPARE(int(s.TodayWeekday), 7);
 }
 
 void TestEngine::everyDayOfTheRange() {
@@ -321,13 +326,12 @@ void TestEngine::randomPairsAgainstJulianDayNumbers() {
         Date a = RandomDate(rng, MinYear);
         Date b = RandomDate(rng, MinYear);
         if (Before(b, a)) std::swap(a, b);
-        DateState = {};
-        CountDays(b.y, b.m, b.d, a.y, a.m, a.d);
+        const std::int32_t dayCount = CountDays(b.y, b.m, b.d, a.y, a.m, a.d);
         const std::int64_t expected = ReferenceJdn(b.y, b.m, b.d) - ReferenceJdn(a.y, a.m, a.d);
-        if (DateState.DayCount != expected)
+        if (dayCount != expected)
             QFAIL(qPrintable(QStringLiteral("%1-%2-%3 .. %4-%5-%6: %7, expected %8")
                                  .arg(a.y).arg(a.m).arg(a.d).arg(b.y).arg(b.m).arg(b.d)
-                                 .arg(DateState.DayCount).arg(expected)));
+                                 .arg(dayCount).arg(expected)));
         QCOMPARE(WeekdayOf(a.y, a.m, a.d), ReferenceWeekday(ReferenceJdn(a.y, a.m, a.d)));
     }
 }
@@ -340,9 +344,7 @@ void TestEngine::randomPairsAgainstYearLoop() {
         const Date later = RandomDate(rng, SwitchYear + 1);
         const Date earlier = RandomDate(rng, MinYear);
         if (Before(later, earlier)) continue;
-        DateState = {};
-        CountDays(later.y, later.m, later.d, earlier.y, earlier.m, earlier.d);
-        QCOMPARE(DateState.DayCount, YearLoopCount(later.y, later.m, later.d, earlier.y, earlier.m, earlier.d));
+        QCOMPARE(CountDays(later.y, later.m, later.d, earlier.y, earlier.m, earlier.d), YearLoopCount(later.y, later.m, later.d, earlier.y, earlier.m, earlier.d));
     }
 }
 
@@ -365,9 +367,7 @@ void TestEngine::anchoredWeekdays() {
     QFETCH(int, d);
     QFETCH(int, weekday);
     QCOMPARE(WeekdayOf(y, m, d), weekday);
-    SetToday(2024, 12, 14, 7);
-    RunChain(y, m, d);
-    QCOMPARE(int(DateState.ResultWeekday), weekday);
+    QCOMPARE(int(RunChain(Today(2024, 12, 14, 7), y, m, d).ResultWeekday), weekday);
 }
 
 void TestEngine::clockDatesBeforeTheSwitch() {

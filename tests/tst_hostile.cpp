@@ -164,15 +164,18 @@ void TestHostile::largeFiles() {
 // the program goes on as without the file; it is never read past the limit.
 void TestHostile::overTheLimit() {
     if (QCoreApplication::arguments().size() < 2) QSKIP("run on its own: tst_hostile overTheLimit");
-    const qint64 size = 100 * 1024 * 1024;
+    // Three times the limit: a reader that takes the whole file before it
+    // looks at the size goes past the bound below, one that stops at the
+    // limit stays well inside it.
+    const qint64 size = 3 * platform::MaxLineFileBytes;
     const auto [outcome, usualPeak, growth] =
         StartMeasured([&](const QString& path) { WriteRepeated(path, QByteArray(62, '\xe0') + "\r\n", size); });
     QCOMPARE(outcome.startBoxes.size(), 1);
     QCOMPARE(outcome.startBoxes[0].text,
              QStringLiteral("Файл Repl.dat больше 64 МБ: это не список реплик, он не прочитан."));
     QCOMPARE(outcome.lines, 0);
-    qInfo("100 MB refused in %lld ms, peak %lld MB over the usual %lld MB", outcome.milliseconds, growth >> 20,
-          usualPeak >> 20);
+    qInfo("%lld MB refused in %lld ms, peak %lld MB over the usual %lld MB", size >> 20, outcome.milliseconds,
+          growth >> 20, usualPeak >> 20);
     QVERIFY2(growth <= 2 * platform::MaxLineFileBytes * SanitizerSlack, qPrintable(QString::number(growth >> 20)));
 }
 

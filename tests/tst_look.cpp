@@ -9,10 +9,10 @@
 #include "CalUnit.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
-#include "MonthSheet.h"
+#include "SheetPicture.h"
+#include "WindowList.h"
 #include "PrnUnit.h"
 #include "RepUnit.h"
-#include "engine/DateState.h"
 #include "platform/Clock.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -41,7 +41,17 @@ using platform::BoxIcon;
 
 namespace {
 
-QList<QWidget*> AllWindows() { return {MainForm, CalBox, AboutBox, CalForm, HelpBox, RepBox}; }
+// Every window of the program, those made on first use included.
+QList<QWidget*> AllWindows() {
+    QList<QWidget*> windows;
+    for (const ProgramWindow& window : WindowList()) windows << window.open();
+    return windows;
+}
+
+void AddWindowRows() {
+    QTest::addColumn<QString>("window");
+    for (const ProgramWindow& window : WindowList()) QTest::newRow(window.name) << QString::fromLatin1(window.name);
+}
 
 QWidget* WindowNamed(const QString& name) {
     for (QWidget* window : AllWindows())
@@ -160,7 +170,7 @@ void TestLook::enterInTheDateDialog() {
     MainForm->Days1->trigger();
     QCOMPARE(focusedAtEnter, focus);
     QCOMPARE(app.script.pending(), 0);
-    QCOMPARE(EntryStatus, status);
+    QCOMPARE(CalBox->Entry().EntryStatus, status);
     // An accepted date is answered; a cancelled query shows nothing.
     QCOMPARE(app.boxes.size(), status == EntryAccepted ? 1 : 0);
     if (status == EntryAccepted) QCOMPARE(app.boxes.first().caption, QStringLiteral(" Дни"));
@@ -403,11 +413,7 @@ void TestLook::bevels() {
     }
 }
 
-void TestLook::windowsForScreenReaders_data() {
-    QTest::addColumn<QString>("window");
-    for (const char* name : {"MainForm", "CalBox", "AboutBox", "CalForm", "HelpBox", "RepBox"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
+void TestLook::windowsForScreenReaders_data() { AddWindowRows(); }
 
 void TestLook::windowsForScreenReaders() {
     // Each window is announced as a window or a dialog, under its title.
@@ -460,21 +466,22 @@ void TestLook::firstFocusMarked() {
     QVERIFY(!CalBox->Label1->isHidden() && !CalBox->DayEdit->isHidden());
 }
 
-void TestLook::noMaximiseOnFixedWindows_data() {
-    QTest::addColumn<QString>("window");
-    for (const char* name : {"MainForm", "CalBox", "AboutBox", "CalForm", "HelpBox", "RepBox"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
+void TestLook::noMaximiseOnFixedWindows_data() { AddWindowRows(); }
 
 void TestLook::noMaximiseOnFixedWindows() {
-    // Every window has a fixed size, and says it wants exactly the
-    // decorations it names, none of them a maximise button.
+    // Every window says it wants exactly the decorations it names, none of
+    // them a maximise button; one that tells the window manager it has a
+    // fixed size has one. Only the feasts' list may be resized.
     QFETCH(QString, window);
     AppFixture app(QDate(2024, 12, 14));
     QWidget* widget = WindowNamed(window);
     QVERIFY(widget);
-    QCOMPARE(widget->minimumSize(), widget->maximumSize());
+    widget->show();
     const Qt::WindowFlags flags = widget->windowFlags();
+    const bool resizable = window == QStringLiteral("EasterForm");
+    QCOMPARE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint), !resizable);
+    if (!resizable) QCOMPARE(widget->minimumSize(), widget->maximumSize());
+    widget->hide();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint) && flags.testFlag(Qt::WindowTitleHint));

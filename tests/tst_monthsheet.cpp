@@ -4,7 +4,7 @@
 
 #include "CalUnit.h"
 #include "MainUnit.h"
-#include "MonthSheet.h"
+#include "SheetPicture.h"
 #include "PrnUnit.h"
 #include "engine/DateState.h"
 #include "platform/ErrorHandler.h"
@@ -130,19 +130,15 @@ void TestMonthSheet::months() {
     QFETCH(int, last);
     QFETCH(QList<int>, checks);
     // The weekday the command would find for the sheet's first day.
-    engine::DateState = {};
-    engine::DateState.TodayYear = 2024;
-    engine::DateState.TodayMonth = 12;
-    engine::DateState.TodayDay = 14;
-    engine::DateState.TodayWeekday = 7;
-    engine::DateState.EntryYear = year;
-    engine::DateState.EntryMonth = month;
-    engine::DateState.EntryDay = first;
-    engine::OrderDates();
-    engine::CountDays(engine::DateState.TodayYear, engine::DateState.TodayMonth, engine::DateState.TodayDay,
-                      engine::DateState.EntryYear, engine::DateState.EntryMonth, engine::DateState.EntryDay);
-    engine::FindWeekday(engine::DateState.EntryIsLater, engine::DateState.DayCount, engine::DateState.TodayWeekday);
-    QCOMPARE(int(engine::DateState.ResultWeekday), firstWeekday);
+    engine::TDateState query;
+    query.TodayYear = 2024;
+    query.TodayMonth = 12;
+    query.TodayDay = 14;
+    query.TodayWeekday = 7;
+    query.EntryYear = year;
+    query.EntryMonth = month;
+    query.EntryDay = first;
+    QCOMPARE(int(engine::RunQuery(query).ResultWeekday), firstWeekday);
 
     const auto cells = DayCells(MonthSheetSteps(month, year, firstWeekday));
     QCOMPARE(int(cells.size()), last - first + 1);
@@ -229,8 +225,6 @@ void TestMonthSheet::commandDrawsAndRestoresToday() {
     QCOMPARE(title, expected);
     QCOMPARE(CalBox->DayEdit->text(), QStringLiteral("1"));
     QVERIFY(!CalBox->DayEdit->isHidden());
-    QCOMPARE(engine::DateState.TodayYear, 2024);
-    QCOMPARE(int(engine::DateState.TodayDay), 14);
     // The sheet stays on the bitmap: the frame is there.
     QCOMPARE(SheetBitmap->pixelColor(52, 15), QColor(Qt::black));
 }
@@ -245,7 +239,7 @@ void TestMonthSheet::february1918GoesOn() {
         w->close();
     });
     MainForm->CalButton->click();
-    QCOMPARE(EntryStatus, 2);
+    QCOMPARE(CalBox->Entry().EntryStatus, EntryInSwitchGap);
     QVERIFY(app.boxes.isEmpty());
     QCOMPARE(CalForm->Label1->text(), QStringLiteral("Февраль    1918"));
     // The sheet on the screen: the 14th, a Thursday, opens the first row and
@@ -296,7 +290,6 @@ void TestMonthSheet::cancelLeavesBlankSheet() {
     MainForm->Cal1->trigger();
     QCOMPARE(SheetBitmap->pixelColor(52, 15), platform::MenuColor());
     QCOMPARE(app.script.shown.last(), QStringLiteral("CalBox"));
-    QCOMPARE(int(engine::DateState.TodayMonth), 12);
 }
 
 void TestMonthSheet::currentMonthOnItsFirst() {
@@ -305,8 +298,6 @@ void TestMonthSheet::currentMonthOnItsFirst() {
     app.script.add(EnterDate(QString(), 11, "2024"));
     app.script.add([](QWidget* w) { w->close(); });
     MainForm->Cal1->trigger();
-    QCOMPARE(engine::DateState.DayCount, 0);
-    QCOMPARE(int(engine::DateState.ResultWeekday), 1);
     QImage expected(SheetWidth, SheetHeight, QImage::Format_RGB32);
     ReplaySheetSteps(ClearSheetSteps(), expected);
     ReplaySheetSteps(MonthSheetSteps(12, 2024, 1), expected);

@@ -9,7 +9,8 @@
 #include "CalUnit.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
-#include "MonthSheet.h"
+#include "SheetPicture.h"
+#include "WindowList.h"
 #include "PrnUnit.h"
 #include "RepUnit.h"
 #include "platform/ErrorHandler.h"
@@ -196,6 +197,8 @@ private slots:
     void initTestCase();
     void textsReadable_data() { AddSchemeRows(); }
     void textsReadable();
+    void everyWindowsLabelsReadable_data() { AddSchemeRows(); }
+    void everyWindowsLabelsReadable();
     void sheetIsPaper_data() { AddSchemeRows(); }
     void sheetIsPaper();
     void pageIsPaper_data() { AddSchemeRows(); }
@@ -239,6 +242,35 @@ void TestPalette::textsReadable() {
             if (row.hue.isValid() && !SameHue(drawn.ink, row.hue)) faults << seen + QStringLiteral(", hue lost");
         }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+}
+
+// Beyond the texts above, whose hues are designed: every label with a text in
+// every window of the program, those added later included, reads against
+// what it stands on in the dark palettes (a light one keeps the designed
+// colours, which the test above checks).
+void TestPalette::everyWindowsLabelsReadable() {
+    QFETCH(int, scheme);
+    QFETCH(bool, switched);
+    const bool dark = scheme == int(Scheme::DarkGrey) || scheme == int(Scheme::DarkBlueGrey) ||
+                      (scheme == int(Scheme::Desktop) && qEnvironmentVariableIsSet("TARVEL_DESKTOP_DARK"));
+    if (!dark) QSKIP("the light palette keeps the designed colours");
+    const WindowsInScheme windows(Scheme(scheme), switched);
+    QStringList faults;
+    int measured = 0;
+    for (const ProgramWindow& entry : WindowList()) {
+        QWidget* window = entry.open();
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().trimmed().isEmpty() || label->isHidden() || label->size().isEmpty()) continue;
+            const Drawn drawn = Measure(DrawnInWindow(window, label));
+            ++measured;
+            if (drawn.contrast() < 4.5)
+                faults << QStringLiteral("%1.%2: %3 on %4 (%5:1)")
+                              .arg(entry.name, label->objectName(), drawn.ink.name(), drawn.ground.name())
+                              .arg(drawn.contrast(), 0, 'f', 2);
+        }
+    }
+    QVERIFY(measured > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
 }
 

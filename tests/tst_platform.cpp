@@ -298,45 +298,57 @@ void TestPlatform::clockMoments() {
 }
 
 // The next day begins at midnight, or at 01:00 where the zone skips from
-// 23:59:59 to 01:00 (daylight saving time beginning at midnight).
+// 23:59:59 to 01:00 (daylight saving time beginning at midnight); where the
+// zone leaves a whole date out, the day after it is the next day.
 void TestPlatform::nextDayStart_data() {
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QDateTime>("now");
-    QTest::addColumn<QTime>("start");
+    QTest::addColumn<QDateTime>("start");
     QTest::addColumn<qint64>("away");
     const QTime midnight(0, 0), one(1, 0);
     const auto before = [](int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(23, 59, 47)); };
+    const auto at = [](int y, int m, int d, QTime time) { return QDateTime(QDate(y, m, d), time); };
     QTest::newRow("Moscow, at noon") << QByteArray("Europe/Moscow") << QDateTime(QDate(2024, 3, 1), QTime(12, 0))
-                                     << midnight << qint64(12 * 3600 * 1000);
+                                     << at(2024, 3, 2, midnight) << qint64(12 * 3600 * 1000);
     QTest::newRow("Moscow, a tenth of a second before")
-        << QByteArray("Europe/Moscow") << QDateTime(QDate(2024, 3, 1), QTime(23, 59, 59, 900)) << midnight << qint64(100);
-    QTest::newRow("UTC, the last day of the calendar") << QByteArray("UTC") << before(99999, 12, 31) << midnight
-                                                       << qint64(13000);
+        << QByteArray("Europe/Moscow") << QDateTime(QDate(2024, 3, 1), QTime(23, 59, 59, 900))
+        << at(2024, 3, 2, midnight) << qint64(100);
+    QTest::newRow("UTC, the last day of the calendar") << QByteArray("UTC") << before(99999, 12, 31)
+                                                       << at(100000, 1, 1, midnight) << qint64(13000);
     QTest::newRow("Santiago, 3 September 2023 begins at 01:00")
-        << QByteArray("America/Santiago") << before(2023, 9, 2) << one << qint64(13000);
+        << QByteArray("America/Santiago") << before(2023, 9, 2) << at(2023, 9, 3, one) << qint64(13000);
     QTest::newRow("Havana, 10 March 2024 begins at 01:00")
-        << QByteArray("America/Havana") << before(2024, 3, 9) << one << qint64(13000);
+        << QByteArray("America/Havana") << before(2024, 3, 9) << at(2024, 3, 10, one) << qint64(13000);
     QTest::newRow("Beirut, 31 March 2024 begins at 01:00")
-        << QByteArray("Asia/Beirut") << before(2024, 3, 30) << one << qint64(13000);
+        << QByteArray("Asia/Beirut") << before(2024, 3, 30) << at(2024, 3, 31, one) << qint64(13000);
     QTest::newRow("Cairo, 26 April 2024 begins at 01:00")
-        << QByteArray("Africa/Cairo") << before(2024, 4, 25) << one << qint64(13000);
+        << QByteArray("Africa/Cairo") << before(2024, 4, 25) << at(2024, 4, 26, one) << qint64(13000);
     QTest::newRow("Santiago, the day after the skip")
-        << QByteArray("America/Santiago") << QDateTime(QDate(2023, 9, 3), QTime(1, 0)) << midnight
+        << QByteArray("America/Santiago") << QDateTime(QDate(2023, 9, 3), QTime(1, 0)) << at(2023, 9, 4, midnight)
         << qint64(23 * 3600 * 1000);
+    // Samoa left out 30 December 2011, and the Line Islands 31 December 1994.
+    QTest::newRow("Apia, at noon before the left-out day")
+        << QByteArray("Pacific/Apia") << QDateTime(QDate(2011, 12, 29), QTime(12, 0)) << at(2011, 12, 31, midnight)
+        << qint64(12 * 3600 * 1000);
+    QTest::newRow("Apia, just before the left-out day")
+        << QByteArray("Pacific/Apia") << before(2011, 12, 29) << at(2011, 12, 31, midnight) << qint64(13000);
+    QTest::newRow("Kiritimati, just before the left-out day")
+        << QByteArray("Pacific/Kiritimati") << before(1994, 12, 30) << at(1995, 1, 1, midnight) << qint64(13000);
 }
 
 void TestPlatform::nextDayStart() {
     QFETCH(QByteArray, zone);
     QFETCH(QDateTime, now);
-    QFETCH(QTime, start);
+    QFETCH(QDateTime, start);
     QFETCH(qint64, away);
     const LocalZone local(zone.constData());
     // The moment is taken as a wall-clock time of the zone under test.
     SetClockMomentForTesting(QDateTime(now.date(), now.time()));
     const NextDay next = NextDayStart();
     SetClockForTesting({});
-    QCOMPARE(next.start.date(), now.date().addDays(1));
-    QCOMPARE(next.start.time(), start);
+    QVERIFY(next.start.isValid());
+    QCOMPARE(next.start.date(), start.date());
+    QCOMPARE(next.start.time(), start.time());
     QCOMPARE(next.msecsAway, away);
 }
 

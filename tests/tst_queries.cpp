@@ -4,7 +4,6 @@
 
 #include "CalUnit.h"
 #include "MainUnit.h"
-#include "engine/DateState.h"
 #include "platform/Clock.h"
 #include "platform/ErrorHandler.h"
 
@@ -19,7 +18,6 @@
 #include <new>
 #include <vector>
 
-using engine::DateState;
 using platform::BoxIcon;
 
 namespace {
@@ -28,14 +26,16 @@ const QString kGap = QStringLiteral(
     " В связи с переходом на григорианский календарь,\rдни с 1 по 13 февраля 1918 года не употребляются.\r"
     "Введите новую дату.");
 
-// The today fields describe the fixed clock date again.
-bool TodayIsBack(int y, int m, int d, int w) {
-    return DateState.TodayYear == y && DateState.TodayMonth == m && DateState.TodayDay == d &&
-           DateState.TodayWeekday == w;
-}
-
-bool TodayIsBack(QDate today) {
-    return TodayIsBack(today.year(), today.month(), today.day(), today.dayOfWeek() % 7 + 1);
+// The next day count is counted from `day`: whatever a command did before,
+// the next one starts from the clock. Its box is taken off the record.
+bool NextCountFrom(AppFixture& app, QDate day) {
+    const qsizetype shown = app.boxes.size();
+    app.script.add(EnterDate("1", 0, "2100"));
+    MainForm->Days1->trigger();
+    const QString expected = QStringLiteral("До указанной даты %1 дней (дня).").arg(day.daysTo(QDate(2100, 1, 1)));
+    const bool counted = app.boxes.size() == shown + 1 && app.boxes.last().text == expected;
+    if (app.boxes.size() > shown) app.boxes.removeLast();
+    return counted;
 }
 
 } // namespace
@@ -44,8 +44,6 @@ class TestQueries : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { PrepareTestApplication(); }
-    void parseFieldInteger_data();
-    void parseFieldInteger();
     void validateEntry_data();
     void validateEntry();
     void dialogOutcomes_data();
@@ -69,47 +67,6 @@ private slots:
     void todayReadAtEveryEnd_data();
     void todayReadAtEveryEnd();
 };
-
-void TestQueries::parseFieldInteger_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("error");
-    QTest::newRow("plain") << "7" << 7 << 0;
-    QTest::newRow("leading zero") << "07" << 7 << 0;
-    QTest::newRow("leading blank") << " 7" << 7 << 0;
-    QTest::newRow("leading blanks") << "   42" << 42 << 0;
-    QTest::newRow("plus") << "+7" << 7 << 0;
-    QTest::newRow("minus") << "-1" << -1 << 0;
-    QTest::newRow("dollar hex") << "$7" << 7 << 0;
-    QTest::newRow("x hex") << "x7" << 7 << 0;
-    QTest::newRow("X hex") << "X1f" << 31 << 0;
-    QTest::newRow("dollar hex, 2015") << "$7DF" << 2015 << 0;
-    QTest::newRow("0x hex, 2015") << "0x7DF" << 2015 << 0;
-    QTest::newRow("0X hex, lower digits") << "0Xab" << 171 << 0;
-    QTest::newRow("trailing blank fails at it") << "7 " << 7 << 2;
-    QTest::newRow("letter after digits") << "1x" << 1 << 2;
-    QTest::newRow("empty") << "" << 0 << 1;
-    QTest::newRow("blanks only") << "   " << 0 << 4;
-    QTest::newRow("lone minus: past the end") << "-" << 0 << 2;
-    QTest::newRow("lone plus") << "+" << 0 << 2;
-    QTest::newRow("lone dollar") << "$" << 0 << 2;
-    QTest::newRow("0x without digits") << "0x" << 0 << 3;
-    QTest::newRow("hex after a sign is refused") << "-$5" << 0 << 2;
-    QTest::newRow("hex digit in a decimal") << "1A" << 1 << 2;
-    QTest::newRow("bad hex digit") << "$1G" << 1 << 3;
-    QTest::newRow("minus value of failed text has no sign") << "-12a" << 12 << 4;
-    QTest::newRow("year with a letter keeps its digits") << "1918x" << 1918 << 5;
-    QTest::newRow("Cyrillic letter") << "1д" << 1 << 2;
-    QTest::newRow("blank inside") << "1 2" << 1 << 2;
-    QTest::newRow("long digits saturate, no overflow") << "99999999999999999999" << INT32_MAX << 0;
-}
-
-void TestQueries::parseFieldInteger() {
-    QFETCH(QString, text);
-    QFETCH(int, value);
-    QFETCH(int, error);
-    QCOMPARE(ParseFieldInteger(text), (ParsedInteger{value, error}));
-}
 
 void TestQueries::validateEntry_data() {
     // Converted fields as a caller hands them over: value, error position.
@@ -190,10 +147,11 @@ void TestQueries::dialogOutcomes() {
     AppFixture app(QDate(2024, 12, 14));
     app.script.add(EnterDate(day, month, year));
     CalBox->exec();
-    QCOMPARE(EntryStatus, outcome);
-    QCOMPARE(DateState.EntryDay, storedDay);
-    QCOMPARE(DateState.EntryMonth, month + 1);
-    QCOMPARE(DateState.EntryYear, storedYear);
+    const DateEntry entry = CalBox->Entry();
+    QCOMPARE(entry.EntryStatus, outcome);
+    QCOMPARE(entry.EntryDay, storedDay);
+    QCOMPARE(entry.EntryMonth, month + 1);
+    QCOMPARE(entry.EntryYear, storedYear);
 }
 
 void TestQueries::dialogLayout() {
@@ -266,10 +224,13 @@ void TestQueries::cancelWays() {
     AppFixture app(QDate(2024, 12, 14));
     for (const ModalScript::Step& step :
          {PressCancel(), PressEscape(), ModalScript::Step([](QWidget* w) { w->close(); })}) {
-        app.script.add(step);
-        EntryStatus = 0;
+        // An accepted showing first, so that the cancelled one must say so itself.
+        app.script.add(EnterDate("5", 0, "2024"));
         CalBox->exec();
-        QCOMPARE(EntryStatus, 3);
+        QCOMPARE(CalBox->Entry().EntryStatus, EntryAccepted);
+        app.script.add(step);
+        CalBox->exec();
+        QCOMPARE(CalBox->Entry().EntryStatus, EntryCancelled);
     }
 }
 
@@ -336,7 +297,6 @@ void TestQueries::answers() {
     QCOMPARE(app.boxes[0].text, answer);
     QCOMPARE(app.boxes[0].caption, query == "weekday" ? QStringLiteral(" День недели") : QStringLiteral(" Дни"));
     QCOMPARE(app.boxes[0].icon, BoxIcon::Information);
-    QVERIFY(TodayIsBack(today));
 }
 
 void TestQueries::todayReadAgain_data() {
@@ -358,8 +318,7 @@ void TestQueries::todayReadAgain() {
     if (command == "Cal1") app.script.add([](QWidget* w) { w->close(); });
     MainForm->findChild<QAction*>(command)->trigger();
     QCOMPARE(app.script.pending(), 0);
-    QCOMPARE(int(DateState.EntryIsLater), 1); // the dates were exchanged
-    QVERIFY(TodayIsBack(today));
+    QVERIFY(NextCountFrom(app, today));
     // The next query counts from today, not from 2030.
     app.boxes.clear();
     app.script.add(EnterDate("15", 11, "2024"));
@@ -400,13 +359,11 @@ void TestQueries::refusalsComeBack() {
 void TestQueries::cancelAfterRefusal() {
     AppFixture app(QDate(2000, 1, 1));
     app.boxes.clear();
-    DateState.DayCount = -42;
     app.script.add(EnterDate("", 0, "2001"));
     app.script.add(PressCancel());
     MainForm->Days1->trigger();
-    QCOMPARE(app.boxes.size(), 1);
-    QCOMPARE(DateState.DayCount, -42); // nothing was computed
-    QVERIFY(TodayIsBack(2000, 1, 1, 7));
+    QCOMPARE(app.boxes.size(), 1); // the refusal, and no answer
+    QVERIFY(NextCountFrom(app, QDate(2000, 1, 1)));
 }
 
 void TestQueries::hostileTyping() {
@@ -444,8 +401,9 @@ void TestQueries::hostileTyping() {
             QTest::mouseClick(CalBox->OkButton, Qt::LeftButton);
         });
         CalBox->exec();
-        QVERIFY2(EntryStatus == row.status, qPrintable(QStringLiteral("typed \"%1\": status %2, expected %3")
-                                                           .arg(row.text.left(20)).arg(EntryStatus).arg(row.status)));
+        const std::int32_t status = CalBox->Entry().EntryStatus;
+        QVERIFY2(status == row.status, qPrintable(QStringLiteral("typed \"%1\": status %2, expected %3")
+                                                      .arg(row.text.left(20)).arg(status).arg(row.status)));
         QCOMPARE(CalBox->MonthBox->currentIndex(), 0);
     }
     // A paste goes through the same limit.
@@ -488,7 +446,7 @@ void TestQueries::answersAfterMidnight() {
     platform::SetClockMomentForTesting(QDateTime(day.addDays(1), QTime(0, 0, 5)));
     QCOMPARE(ask(), fresh);
     if (command == "days") QCOMPARE(fresh, QStringLiteral("С указанного момента прошло 0 дней (дня)."));
-    QVERIFY(TodayIsBack(2024, 3, 2, 7));
+    QVERIFY(NextCountFrom(app, QDate(2024, 3, 2)));
 }
 
 // Each date command, opened before midnight, with its date given after it:
@@ -513,13 +471,11 @@ void TestQueries::dateGivenAfterMidnight() {
     if (answer.isEmpty()) app.script.add([](QWidget* w) { w->close(); });
     MainForm->findChild<QAction*>(command)->trigger();
     QCOMPARE(app.script.pending(), 0);
-    // The given date is today by then: no exchange, no days between.
-    QCOMPARE(int(DateState.EntryIsLater), 0);
-    QCOMPARE(DateState.DayCount, 0);
+    // The given date is today by then: no days between.
     QStringList texts;
     for (const RecordedBox& box : app.boxes) texts << box.text;
     QCOMPARE(texts, answer.isEmpty() ? QStringList() : QStringList{answer});
-    QVERIFY(TodayIsBack(2025, 1, 1, 4));
+    QVERIFY(NextCountFrom(app, QDate(2025, 1, 1)));
 }
 
 // The last day of the calendar, with its date given once the clock has gone
@@ -535,7 +491,6 @@ void TestQueries::clockLeavesTheCalendarWhileAsking() {
     QFETCH(QString, command);
     AppFixture app(QDateTime(QDate(99999, 12, 31), QTime(23, 59, 47)));
     app.boxes.clear();
-    DateState.DayCount = -42;
     app.script.add([](QWidget* w) {
         platform::SetClockMomentForTesting(QDateTime(QDate(100000, 1, 1), QTime(0, 0, 5)));
         EnterDate("31", 11, "99999")(w);
@@ -547,13 +502,11 @@ void TestQueries::clockLeavesTheCalendarWhileAsking() {
     QCOMPARE(app.boxes[0].text,
              QStringLiteral("Системные часы показывают 100000 год, а календарь знает только годы с 0 по 99999."));
     QCOMPARE(app.boxes[0].icon, BoxIcon::Error);
-    QCOMPARE(DateState.DayCount, -42);
-    QVERIFY(TodayIsBack(99999, 12, 31, 6)); // the last reading that was a day of the calendar
 }
 
-// However a date command ends, today is read from the clock at its end: the
-// clock moves on to the next day while the command runs (dialog open, or the
-// answer shown), and afterwards the today fields hold that day.
+// However a date command ends, the next one counts from the clock: the clock
+// moves on to the next day while the command runs (dialog open, or the answer
+// shown), and the next command counts from that day.
 void TestQueries::todayReadAtEveryEnd_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QStringList>("boxes");
@@ -562,24 +515,23 @@ void TestQueries::todayReadAtEveryEnd_data() {
     QTest::newRow("cancelled") << "cancelled" << QStringList();
     QTest::newRow("refused, then cancelled") << "refused" << QStringList{"Вы неправильно ввели дату!"};
     QTest::newRow("the answer fails") << "fails" << QStringList{answer, "Недостаточно памяти."};
-    QTest::newRow("the clock leaves the calendar at the end")
-        << "clock" << QStringList{answer, "Системные часы показывают 100000 год, а календарь знает только годы с 0 по 99999."};
 }
 
 void TestQueries::todayReadAtEveryEnd() {
     QFETCH(QString, way);
     QFETCH(QStringList, boxes);
     AppFixture app(QDate(2024, 12, 14));
-    const QDateTime later(way == "clock" ? QDate(100000, 1, 1) : QDate(2024, 12, 15), QTime(0, 0, 5));
+    const QDateTime later(QDate(2024, 12, 15), QTime(0, 0, 5));
     QStringList texts;
+    bool ended = false;
     platform::SetMessageBoxHandler([&](const QString& text, const QString& caption, BoxIcon) {
         texts << text;
-        if (caption != QStringLiteral(" Дни")) return;
+        if (ended || caption != QStringLiteral(" Дни")) return;
         platform::SetClockMomentForTesting(later);
         if (way == "fails") throw std::bad_alloc();
     });
     if (way == "refused") app.script.add(EnterDate("32", 11, "2024"));
-    if (way == "answered" || way == "fails" || way == "clock") {
+    if (way == "answered" || way == "fails") {
         app.script.add(EnterDate("19", 11, "2024")); // later than today: the dates are exchanged
     } else {
         app.script.add([later](QWidget* w) {
@@ -590,8 +542,12 @@ void TestQueries::todayReadAtEveryEnd() {
     MainForm->Days1->trigger();
     QCOMPARE(app.script.pending(), 0);
     QCOMPARE(texts, boxes);
-    if (way == "clock") QVERIFY(TodayIsBack(2024, 12, 14, 7)); // the last reading in the calendar
-    else QVERIFY(TodayIsBack(2024, 12, 15, 1));
+    ended = true;
+    texts.clear();
+    app.script.add(EnterDate("1", 0, "2100"));
+    MainForm->Days1->trigger();
+    QCOMPARE(texts, QStringList{QStringLiteral("До указанной даты %1 дней (дня).")
+                                    .arg(QDate(2024, 12, 15).daysTo(QDate(2100, 1, 1)))});
 }
 
 int main(int argc, char** argv) {

@@ -8,7 +8,7 @@
 #include "CalUnit.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
-#include "MonthSheet.h"
+#include "SheetPicture.h"
 #include "PrnUnit.h"
 #include "RepUnit.h"
 #include "engine/DateState.h"
@@ -184,7 +184,7 @@ void TestStartup::greetings() {
 
 void TestStartup::startupState() {
     AppFixture app(QDate(2024, 12, 14));
-    const auto& s = engine::DateState;
+    const engine::TDateState& s = MainForm->StartState;
     QCOMPARE(s.TodayYear, 2024);
     QCOMPARE(int(s.TodayMonth), 12);
     QCOMPARE(int(s.TodayDay), 14);
@@ -492,8 +492,8 @@ void TestStartup::dateLineFollowsTheClock() {
     QCOMPARE(MainForm->DateLabel->text(), QStringLiteral("Сегодня 1 марта 2024 года, пятница."));
 
     platform::SetClockMomentForTesting(QDateTime(QDate(2024, 3, 2), QTime(0, 0, 0, 500)));
-    timer->start(0); // its time has come
-    QTRY_COMPARE(MainForm->DateLabel->text(), QStringLiteral("Сегодня 2 марта 2024 года, суббота."));
+    MainForm->DateTimerTick(); // its time has come
+    QCOMPARE(MainForm->DateLabel->text(), QStringLiteral("Сегодня 2 марта 2024 года, суббота."));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 60 * 1000);
     // 1 May brings a greeting at start-up, but not in a running program.
@@ -511,44 +511,51 @@ void TestStartup::dateLineFollowsTheClock() {
 }
 
 // Where the zone skips midnight (daylight saving time begins at 00:00, so the
-// clock goes from 23:59:59 to 01:00), the date line waits for 01:00, and its
-// timer does not spin through the day before, nor when the clock stands still.
+// clock goes from 23:59:59 to 01:00), the date line waits for 01:00; where it
+// leaves out a whole date, for the day after it. Its timer does not spin
+// through the day before, nor when the clock stands still.
 void TestStartup::skippedMidnight_data() {
     QTest::addColumn<QByteArray>("zone");
-    QTest::addColumn<QDate>("day"); // the day before the skip
-    QTest::addColumn<QString>("line"); // the date line from 01:00
-    QTest::newRow("Santiago, 3 September 2023")
-        << QByteArray("America/Santiago") << QDate(2023, 9, 2) << "Сегодня 3 сентября 2023 года, воскресенье.";
-    QTest::newRow("Havana, 10 March 2024")
-        << QByteArray("America/Havana") << QDate(2024, 3, 9) << "Сегодня 10 марта 2024 года, воскресенье.";
-    QTest::newRow("Beirut, 31 March 2024")
-        << QByteArray("Asia/Beirut") << QDate(2024, 3, 30) << "Сегодня 31 марта 2024 года, воскресенье.";
-    QTest::newRow("Cairo, 26 April 2024")
-        << QByteArray("Africa/Cairo") << QDate(2024, 4, 25) << "Сегодня 26 апреля 2024 года, пятница.";
+    QTest::addColumn<QDate>("day");      // the day before the skip
+    QTest::addColumn<QDateTime>("next"); // the first moment of the next day, half a second in
+    QTest::addColumn<QString>("line");   // the date line then
+    const auto at = [](int y, int m, int d, int hour) { return QDateTime(QDate(y, m, d), QTime(hour, 0, 0, 500)); };
+    QTest::newRow("Santiago, 3 September 2023") << QByteArray("America/Santiago") << QDate(2023, 9, 2)
+                                                << at(2023, 9, 3, 1) << "Сегодня 3 сентября 2023 года, воскресенье.";
+    QTest::newRow("Havana, 10 March 2024") << QByteArray("America/Havana") << QDate(2024, 3, 9) << at(2024, 3, 10, 1)
+                                           << "Сегодня 10 марта 2024 года, воскресенье.";
+    QTest::newRow("Beirut, 31 March 2024") << QByteArray("Asia/Beirut") << QDate(2024, 3, 30) << at(2024, 3, 31, 1)
+                                           << "Сегодня 31 марта 2024 года, воскресенье.";
+    QTest::newRow("Cairo, 26 April 2024") << QByteArray("Africa/Cairo") << QDate(2024, 4, 25) << at(2024, 4, 26, 1)
+                                          << "Сегодня 26 апреля 2024 года, пятница.";
+    QTest::newRow("Apia, 30 December 2011 left out") << QByteArray("Pacific/Apia") << QDate(2011, 12, 29)
+                                                     << at(2011, 12, 31, 0) << "Сегодня 31 декабря 2011 года, суббота.";
+    QTest::newRow("Kiritimati, 31 December 1994 left out") << QByteArray("Pacific/Kiritimati") << QDate(1994, 12, 30)
+                                                           << at(1995, 1, 1, 0) << "Сегодня 1 января 1995 года, воскресенье.";
 }
 
 void TestStartup::skippedMidnight() {
     QFETCH(QByteArray, zone);
     QFETCH(QDate, day);
+    QFETCH(QDateTime, next);
     QFETCH(QString, line);
     const LocalZone local(zone.constData());
     AppFixture app(QDateTime(day, QTime(23, 59, 47)));
     QTimer* timer = MainForm->DateTimer;
-    QCOMPARE(timer->interval(), 13 * 1000); // until 01:00
-    QSignalSpy wakes(timer, &QTimer::timeout);
-    QTest::qWait(300);
-    QCOMPARE(wakes.count(), 0);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 13 * 1000); // until the next day's first moment
 
-    // A clock that stands a moment before the new day: a few wakes a minute.
+    // A clock that stands a moment before the new day: each wake waits five
+    // seconds for the next, not the few milliseconds left.
     platform::SetClockMomentForTesting(QDateTime(day, QTime(23, 59, 59, 990)));
-    timer->start(0);
-    QTest::qWait(600);
-    QVERIFY2(wakes.count() <= 3, qPrintable(QString::number(wakes.count())));
-    QVERIFY(timer->interval() >= 1000);
+    for (int wake = 0; wake < 2; ++wake) {
+        MainForm->DateTimerTick();
+        QCOMPARE(timer->interval(), 5 * 1000);
+    }
 
-    platform::SetClockMomentForTesting(QDateTime(day.addDays(1), QTime(1, 0, 0, 500)));
-    timer->start(0);
-    QTRY_COMPARE(MainForm->DateLabel->text(), line);
+    platform::SetClockMomentForTesting(QDateTime(next.date(), next.time()));
+    MainForm->DateTimerTick();
+    QCOMPARE(MainForm->DateLabel->text(), line);
     QCOMPARE(timer->interval(), 60 * 1000);
 }
 

@@ -1,12 +1,13 @@
 // The month sheet as data: the list of drawing steps for one month, and the
-// replay of such a list on an image. Computing the steps needs no window, so
-// the layout can be checked without drawing.
+// drawing of such a list on an image. Neither needs a window, so the layout
+// can be checked without drawing, and a page can be drawn without a screen.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,6 @@ struct SheetStep {
 };
 
 using SheetSteps = std::vector<SheetStep>;
-
-// The month sheet's off-screen picture: created at start-up, drawn by the
-// month-sheet command, shown and printed by the sheet window, released when
-// the main window closes.
-extern std::unique_ptr<QImage> SheetBitmap;
 
 inline constexpr int SheetWidth = 350;
 inline constexpr int SheetHeight = 220;
@@ -58,6 +54,5 @@ std::string MonthSheetReading(std::int32_t month, std::int32_t year, std::int32_
 std::string MonthSheetTitle(std::int32_t month, std::int32_t year);
 
 // Draws the steps on the image with a black 1-pixel pen, a solid brush in the
-// paper colour and the dialog font; texts stand on an opaque background. The
-// sheet is paper: the same light face and ink whatever the desktop's palette.
-void ReplaySheetSteps(const SheetSteps& steps, QImage& image);
+// paper colour and the given face; texts stand on an opaque background.
+void DrawSheetSteps(const SheetSteps& steps, QImage& image, const QColor& paper, const QFont& face);

@@ -1,8 +1,8 @@
 #include "MonthSheet.h"
 
-#include "Text.h"
+#include "core/Text.h"
 #include "engine/CalendarRules.h"
-#include "platform/Look.h"
+#include "engine/RussianWords.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -39,8 +39,6 @@ QColor ToQColor(SheetColor color) {
 
 } // namespace
 
-std::unique_ptr<QImage> SheetBitmap;
-
 SheetSteps ClearSheetSteps() { return {Rectangle(-1, -1, SheetWidth, 320)}; }
 
 std::vector<SheetDay> MonthSheetDays(std::int32_t month, std::int32_t year, std::int32_t firstWeekday) {
@@ -71,13 +69,12 @@ SheetSteps MonthSheetSteps(std::int32_t month, std::int32_t year, std::int32_t f
 }
 
 std::string MonthSheetReading(std::int32_t month, std::int32_t year, std::int32_t firstWeekday) {
-    std::string reading = std::string(engine::MonthNames[month]) + " " + std::to_string(year) + " года:";
+    std::string reading = std::string(engine::MonthNames[month]) + " " + engine::YearText(year) + ":";
     const char* separator = " ";
     for (const SheetDay& day : MonthSheetDays(month, year, firstWeekday)) {
-        // Column 1 is Monday, weekday 2; column 7 is Sunday, weekday 1. The
-        // name without its leading blank and closing full stop: "среда".
-        const std::string_view name = engine::WeekdayNames[day.column % 7 + 1];
-        reading += separator + std::to_string(day.day) + " — " + std::string(name.substr(1, name.size() - 2));
+        // Column 1 is Monday, weekday 2; column 7 is Sunday, weekday 1.
+        const std::string_view name = engine::WeekdayName(day.column % 7 + 1);
+        reading += separator + std::to_string(day.day) + " — " + std::string(name);
         separator = ", ";
     }
     return reading + ".";
@@ -87,12 +84,12 @@ std::string MonthSheetTitle(std::int32_t month, std::int32_t year) {
     return std::string(engine::MonthNames[month]) + "    " + std::to_string(year);
 }
 
-void ReplaySheetSteps(const SheetSteps& steps, QImage& image) {
+void DrawSheetSteps(const SheetSteps& steps, QImage& image, const QColor& paper, const QFont& face) {
     QPainter painter(&image);
-    const QColor menu = platform::PaperColor();
+    const QColor& menu = paper;
     painter.setBackground(menu);
     painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setFont(platform::DialogFont());
+    painter.setFont(face);
     const QFontMetrics metrics = painter.fontMetrics();
     QColor fontColor = Qt::black;
     for (const SheetStep& step : steps) {

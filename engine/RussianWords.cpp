@@ -1,0 +1,33 @@
+#include "RussianWords.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+std::string_view DaysWord(std::int32_t n) {
+    const std::int32_t a = std::abs(n);
+    if (a % 100 >= 11 && a % 100 <= 14) return "дней";
+    if (a % 10 == 1) return "день";
+    if (a % 10 >= 2 && a % 10 <= 4) return "дня";
+    return "дней";
+}
+
+std::string DaysText(std::int32_t n) { return std::to_string(n) + ' ' + std::string(DaysWord(n)); }
+
+std::string YearText(std::int32_t year) { return std::to_string(year) + " года"; }
+
+std::string DayMonthText(std::int32_t day, std::int32_t month) {
+    return std::to_string(day) + ' ' + std::string(MonthNameGenitive(month));
+}
+
+std::string FullDateText(const CivilDate& date) {
+    return std::to_string(date.day) + std::string(MonthNamesGenitive[static_cast<std::size_t>(date.month)]) +
+           YearText(date.year);
+}
+
+std::string EraYearText(std::int64_t yearOfEra) {
+    if (yearOfEra < 0) return std::to_string(-yearOfEra) + " год " + std::string(BeforeCommonEra);
+    return std::to_string(yearOfEra) + " год";
+}
+
+} // namespace engine
