@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Text.h"
+#include "TrimmedPaste.h"
 #include "engine/CalendarRules.h"
 #include "engine/DateState.h"
 #include "platform/ErrorHandler.h"
@@ -148,6 +149,10 @@ void TCalBox::CreateControls() {
     // styles open the list on Enter; the list opens with Space, F4 or
     // Alt+Down there as everywhere.
     MonthBox->installEventFilter(this);
+
+    // A pasted date loses its blanks before the fields' length applies.
+    TrimPastes(DayEdit);
+    TrimPastes(YearEdit);
 
     setTabOrder(DayEdit, MonthBox);
     setTabOrder(MonthBox, YearEdit);
