@@ -4,6 +4,7 @@
 #include "UrlCatcher.h"
 
 #include "EasterUnit.h"
+#include "HelpUnit.h"
 #include "MainUnit.h"
 #include "StyleUnit.h"
 #include "YearField.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -78,6 +80,7 @@ private slots:
     void initTestCase() { PrepareTestApplication(); }
     void menuItems();
     void windowsBuiltWhenFirstAsked();
+    void windowsComeBack();
     void yearList();
     void yearKeys_data();
     void yearKeys();
@@ -145,6 +148,32 @@ void TestFeasts::windowsBuiltWhenFirstAsked() {
     QVERIFY(!OpenStyle()->parentWidget());
     QCOMPARE(MainForm->StyleForm->windowType(), Qt::Window);
     QCOMPARE(app.script.unexpected(), 0);
+}
+
+// Choosing a window's command again shows it, restored and in front; no
+// window of ours belongs to another and goes down with it.
+void TestFeasts::windowsComeBack() {
+    AppFixture app(QDate(2026, 12, 16));
+    ShowMainWindow();
+    MainForm->Contents1->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(HelpBox));
+    TEasterForm* easter = OpenEaster();
+    TStyleForm* style = OpenStyle();
+    QVERIFY(QTest::qWaitForWindowExposed(easter) && QTest::qWaitForWindowExposed(style));
+    for (QWidget* w : std::initializer_list<QWidget*>{easter, style})
+        QVERIFY2(!w->windowHandle()->transientParent(), qPrintable(w->objectName()));
+    for (QAction* command : {MainForm->Easter1, MainForm->Style1, MainForm->Contents1}) {
+        QWidget* w = command == MainForm->Easter1 ? static_cast<QWidget*>(easter)
+                     : command == MainForm->Style1 ? static_cast<QWidget*>(style)
+                                                   : static_cast<QWidget*>(HelpBox);
+        w->showMinimized();
+        QVERIFY(w->isMinimized());
+        command->trigger();
+        QVERIFY2(!w->isMinimized() && w->isVisible(), qPrintable(command->objectName()));
+    }
+    // Minimising the help window leaves the others as they were.
+    HelpBox->showMinimized();
+    QVERIFY(!easter->isMinimized() && !style->isMinimized() && !MainForm->isMinimized());
 }
 
 void TestFeasts::yearList() {

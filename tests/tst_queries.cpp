@@ -4,11 +4,14 @@
 
 #include "CalUnit.h"
 #include "MainUnit.h"
+#include "core/Parsers.h"
 #include "engine/DateState.h"
 #include "platform/Clock.h"
 #include "platform/ErrorHandler.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +49,8 @@ private slots:
     void initTestCase() { PrepareTestApplication(); }
     void parseFieldInteger_data();
     void parseFieldInteger();
+    void parseYearText_data();
+    void parseYearText();
     void validateEntry_data();
     void validateEntry();
     void dialogOutcomes_data();
@@ -60,6 +65,8 @@ private slots:
     void refusalsComeBack();
     void cancelAfterRefusal();
     void hostileTyping();
+    void pastedDates_data();
+    void pastedDates();
     void answersAfterMidnight_data();
     void answersAfterMidnight();
     void dateGivenAfterMidnight_data();
@@ -109,6 +116,40 @@ void TestQueries::parseFieldInteger() {
     QFETCH(int, value);
     QFETCH(int, error);
     QCOMPARE(ParseFieldInteger(text), (ParsedInteger{value, error}));
+}
+
+// The year of this program's own windows and of the command line: decimal,
+// 0..99999, blanks around ignored; nothing else is a year.
+void TestQueries::parseYearText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("year"); // -1: no year
+    QTest::newRow("plain") << "1918" << 1918;
+    QTest::newRow("blanks around") << "  1918  " << 1918;
+    QTest::newRow("tab and line end") << "\t1918\r\n" << 1918;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("leading zeros") << "00042" << 42;
+    QTest::newRow("the last year") << "99999" << 99999;
+    QTest::newRow("a sixth digit") << "100000" << -1;
+    QTest::newRow("six digits that are small") << "000001" << -1;
+    QTest::newRow("past the integers") << "2147483648" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("blanks only") << "   " << -1;
+    QTest::newRow("minus") << "-1" << -1;
+    QTest::newRow("plus") << "+1" << -1;
+    QTest::newRow("hexadecimal x") << "x10" << -1;
+    QTest::newRow("hexadecimal 0x") << "0x10" << -1;
+    QTest::newRow("hexadecimal $") << "$10" << -1;
+    QTest::newRow("a blank inside") << "19 18" << -1;
+    QTest::newRow("letters after") << "1918г" << -1;
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0661\u0669") << -1;
+    QTest::newRow("full-width digits") << QString::fromUtf8("\uFF11\uFF19") << -1;
+}
+
+void TestQueries::parseYearText() {
+    QFETCH(QString, text);
+    QFETCH(int, year);
+    const std::optional<int> parsed = ParseYearText(text);
+    QCOMPARE(parsed.value_or(-1), year);
 }
 
 void TestQueries::validateEntry_data() {
@@ -452,6 +493,49 @@ void TestQueries::hostileTyping() {
     CalBox->DayEdit->clear();
     CalBox->DayEdit->insert(QStringLiteral("123456"));
     QCOMPARE(CalBox->DayEdit->text(), QStringLiteral("12"));
+}
+
+// A date copied from a web page comes with blanks around it: they go before
+// the field's length applies, and a text that still does not fit is refused
+// whole, never cut to another number (a pasted 1918 once gave year 191).
+void TestQueries::pastedDates_data() {
+    QTest::addColumn<bool>("yearField"); // else the day field
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("field");  // the field's text after the paste
+    QTest::addColumn<int>("storedYear"); // after OK, with day 5 or year 2024
+    QTest::addColumn<int>("storedDay");
+    QTest::newRow("year with blanks around") << true << "  1918  " << "1918" << 1918 << 5;
+    QTest::newRow("year with a tab and a line end") << true << "\t1812\n" << "1812" << 1812 << 5;
+    QTest::newRow("five digits with blanks") << true << " 12345 " << "12345" << 12345 << 5;
+    // The dialog's own reading stays: a hexadecimal year is still one.
+    QTest::newRow("hexadecimal, as typed") << true << " x10 " << "x10" << 16 << 5;
+    QTest::newRow("six digits refused, not cut") << true << "100000" << "2024" << 2024 << 5;
+    QTest::newRow("day with blanks around") << false << " 15 " << "15" << 2024 << 15;
+    QTest::newRow("three digits of a day refused") << false << "123" << "5" << 2024 << 5;
+}
+
+void TestQueries::pastedDates() {
+    QFETCH(bool, yearField);
+    QFETCH(QString, pasted);
+    QFETCH(QString, field);
+    QFETCH(int, storedYear);
+    QFETCH(int, storedDay);
+    AppFixture app(QDate(2024, 12, 14));
+    app.script.add([&](QWidget*) {
+        CalBox->DayEdit->setText(QStringLiteral("5"));
+        QLineEdit* edit = yearField ? CalBox->YearEdit : CalBox->DayEdit;
+        edit->setFocus();
+        edit->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), field);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    CalBox->exec();
+    QCOMPARE(app.script.pending(), 0);
+    QCOMPARE(EntryStatus, EntryAccepted);
+    QCOMPARE(DateState.EntryYear, storedYear);
+    QCOMPARE(DateState.EntryDay, storedDay);
 }
 
 // A program left open overnight: the first answer after midnight comes
