@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -530,10 +531,14 @@ void PlaceBeside(QWidget* window, const QMainWindow* main) {
     const QRect room = screen->availableGeometry();
     const QRect owner = main->frameGeometry();
     // The frame is not known before the first showing: the main window's own
-    // margins stand in for it.
-    const QMargins frame(main->geometry().left() - owner.left(), main->geometry().top() - owner.top(),
-                         owner.right() - main->geometry().right(), owner.bottom() - main->geometry().bottom());
-    const QSize size = window->sizeHint().expandedTo(window->size()).grownBy(frame);
+    // margins stand in for it, or, while the window manager has not told them
+    // yet, a title bar and thin borders.
+    QMargins frame(main->geometry().left() - owner.left(), main->geometry().top() - owner.top(),
+                   owner.right() - main->geometry().right(), owner.bottom() - main->geometry().bottom());
+    if (frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb")) frame = QMargins(4, 30, 4, 4);
+    // Its own size once its layout has set it (a window of fixed size takes it then).
+    if (window->layout()) window->layout()->activate();
+    QSize size = window->size().grownBy(frame);
     constexpr int gap = 8;
     const QPoint tries[] = {{owner.right() + 1 + gap, owner.top()},
                             {owner.left() - gap - size.width(), owner.top()},
@@ -545,14 +550,22 @@ void PlaceBeside(QWidget* window, const QMainWindow* main) {
             break;
         }
     if (place.isNull()) {
-        // No room beside it: below the menu bar, inside the screen as far as it goes.
+        // No room beside it: below the menu bar, inside the screen as far as
+        // it goes; a window that can be made shorter is, to fit there.
         const int menuBottom = main->mapToGlobal(QPoint(0, main->menuWidget() ? main->menuWidget()->geometry().bottom() : 0)).y();
+        const int below = room.bottom() - menuBottom;
+        if (size.height() > below && window->minimumHeight() < window->maximumHeight()) {
+            window->resize(window->width(), std::max(window->minimumSizeHint().height(), below - frame.top() - frame.bottom()));
+            size = window->size().grownBy(frame);
+        }
         QPoint at(owner.right() + 1 + gap, menuBottom + 1);
         at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width() + 1)));
         at.setY(std::clamp(at.y(), std::min(menuBottom + 1, room.bottom()), std::max(menuBottom + 1, room.bottom() - size.height() + 1)));
         place = QRect(at, size);
     }
-    window->move(place.topLeft());
+    // Before its first showing a window is placed by its client area, its
+    // frame being unknown yet: the frame then reaches out by the margins.
+    window->move(place.topLeft() + QPoint(frame.left(), frame.top()));
 }
 
 // The first showing of a window of its own places it beside the main window;
