@@ -1,8 +1,6 @@
 #include "EasterUnit.h"
 
-#include "CalUnit.h"
 #include "CopyKeys.h"
-#include "Messages.h"
 #include "Text.h"
 #include "YearField.h"
 #include "engine/CalendarRules.h"
@@ -10,7 +8,6 @@
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
-#include "platform/MessageBox.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
