@@ -381,7 +381,17 @@ void TestFeasts::tabOrder() {
     }
     // Tabbed into, the year is selected: typing replaces it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(w->YearEdit->findChild<QLineEdit*>()->selectedText(), QStringLiteral("2026"));
+    auto* line = w->YearEdit->findChild<QLineEdit*>();
+    QCOMPARE(line->selectedText(), QStringLiteral("2026"));
+    // Back in the window after another one, the year is selected again.
+    QTest::keyClick(w->YearEdit, Qt::Key_End);
+    QVERIFY(line->selectedText().isEmpty());
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->YearEdit));
+    QCOMPARE(line->selectedText(), QStringLiteral("2026"));
     // The converter: each field has an Alt letter of its own, and the result is reached by Tab.
     TStyleForm* style = OpenStyle();
     QVERIFY(QTest::qWaitForWindowActive(style));
