@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QVariant>
 #include <QWidget>
 
@@ -38,14 +39,28 @@ public:
     }
 };
 
+// The chosen entry of a drop-down list is the selected entry of its list of
+// entries, where a screen reader looks for it over AT-SPI: the value text
+// alone does not reach it there, and it would hear the name and no month.
+void SelectChosenEntry(QComboBox* box) {
+    QItemSelectionModel* selection = box->view()->selectionModel();
+    if (!selection) return;
+    const QModelIndex chosen = box->model()->index(box->currentIndex(), box->modelColumn(), box->rootModelIndex());
+    if (chosen.isValid()) selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    else selection->clear();
+}
+
 // A drop-down list is known by its name, which says what is chosen
-// («Месяц»), with the chosen entry as its value; its list of entries stays its
-// child. A list without a name is known by its chosen entry, as before. (The
-// face may be made while the list is being built, before it has its name.)
+// («Месяц»), with the chosen entry as its value and as the selected entry of
+// its list, which stays its child. A list without a name is known by its
+// chosen entry, as before. (The face may be made while the list is being
+// built, before it has its name.)
 class NamedListFace : public QAccessibleWidget {
 public:
     explicit NamedListFace(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
         addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { SelectChosenEntry(box); });
+        SelectChosenEntry(box);
     }
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
     QString text(QAccessible::Text which) const override {

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "core/Text.h"
 #include "engine/RussianWords.h"
+#include "TrimmedPaste.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
 
@@ -84,6 +85,10 @@ void TCalBox::CreateControls() {
     // styles open the list on Enter; the list opens with Space, F4 or
     // Alt+Down there as everywhere.
     MonthBox->installEventFilter(this);
+
+    // A pasted date loses its blanks before the fields' length applies.
+    TrimPastes(DayEdit);
+    TrimPastes(YearEdit);
 
     setTabOrder(DayEdit, MonthBox);
     setTabOrder(MonthBox, YearEdit);

@@ -1,5 +1,6 @@
 #include "CopyKeys.h"
 
+#include <QAbstractSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
@@ -8,6 +9,8 @@ namespace {
 
 bool FieldWithSelection(QObject* object) {
     const auto* field = qobject_cast<QLineEdit*>(object);
+    // A spin box takes the keys for the field inside it.
+    if (const auto* spin = qobject_cast<QAbstractSpinBox*>(object)) field = spin->findChild<QLineEdit*>();
     return field && field->hasSelectedText();
 }
 

@@ -2,6 +2,7 @@
 
 #include "CopyKeys.h"
 #include "Messages.h"
+#include "YearField.h"
 #include "core/Parsers.h"
 #include "core/Text.h"
 #include "engine/CalendarRules.h"
@@ -10,13 +11,13 @@
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
-#include "platform/MessageBox.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -74,13 +75,14 @@ QStringList YearNotes(std::int32_t year, const std::vector<FeastOccurrence>& lis
 TEasterForm::TEasterForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("EasterForm"));
     setWindowTitle(QStringLiteral("Пасха и праздники"));
-    setWindowFlags(platform::ProgramWindowFlags(Qt::Dialog, platform::WindowSize::Resizable));
-    setFont(platform::DialogFont());
+    // A window of its own, in the desktop's font: it neither stays above the
+    // main window nor goes down with it.
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint,
+                                                platform::WindowSize::Resizable));
     setAccessibleDescription(QStringLiteral("Пасха, праздники и посты года"));
     CreateControls();
-    new TCopyKeys(this, [this] { platform::CopyText(ListText()); });
-    // The field's own keys first: Enter shows the year typed, Page Up and Page Down step.
-    YearEdit->installEventFilter(this);
+    new TCopyKeys(this, [this] { platform::CopyText(CopiedText()); });
+    // The list would scroll by a page: here the page is the year, as in the field.
     FeastList->installEventFilter(this);
     resize(520, 480);
 }
@@ -101,13 +103,18 @@ void TEasterForm::CreateControls() {
     connect(NextButton, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { StepYear(1); }); });
 
     auto* yearLabel = new QLabel(QStringLiteral("&Год:"), this);
-    YearEdit = new QLineEdit(this);
+    YearEdit = new TYearField(QStringLiteral("Год"), this);
     YearEdit->setObjectName(QStringLiteral("YearEdit"));
-    YearEdit->setMaxLength(5);
-    YearEdit->setFixedWidth(64);
-    YearEdit->setAccessibleName(QStringLiteral("Год"));
-    YearEdit->setAccessibleDescription(QStringLiteral("Год, от 0 до 99999; Enter показывает его праздники"));
     yearLabel->setBuddy(YearEdit);
+    connect(YearEdit, &QSpinBox::valueChanged, this, [this](int year) {
+        if (year != year_) platform::RunGuarded([this, year] { ShowYear(year); });
+    });
+    connect(YearEdit, &TYearField::refused, this, &TEasterForm::ShowYearMessage);
+    connect(YearEdit, &TYearField::accepted, this, [this] { ShowYearMessage({}); });
+    YearMessage = new QLabel(this);
+    YearMessage->setObjectName(QStringLiteral("YearMessage"));
+    YearMessage->setWordWrap(true);
+    YearMessage->hide();
 
     TitleLabel = new QLabel(this);
     TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
@@ -118,14 +125,17 @@ void TEasterForm::CreateControls() {
     FeastList = new QListWidget(this);
     FeastList->setObjectName(QStringLiteral("FeastList"));
     FeastList->setAccessibleName(QStringLiteral("Праздники и посты"));
-    FeastList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows are chosen as in any list, to be copied (Ctrl+C or the list's menu).
+    FeastList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FeastList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FeastList, &QWidget::customContextMenuRequested, this, &TEasterForm::ListMenu);
 
     NoteLabel = new QLabel(this);
     NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
     NoteLabel->setWordWrap(true);
     NoteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    CloseButton = new QPushButton(QStringLiteral("&Закрыть"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     // Enter belongs to the year field: it must not close the window.
     CloseButton->setAutoDefault(false);
@@ -143,18 +153,21 @@ void TEasterForm::CreateControls() {
     bottom->addWidget(CloseButton);
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
+    column->addWidget(YearMessage);
     column->addWidget(FeastList, 1);
     column->addWidget(NoteLabel);
     column->addLayout(bottom);
+    // As the eye reads the window: ◀, the year, ▶, the list, Закрыть.
+    setTabOrder(PrevButton, YearEdit);
     setTabOrder(YearEdit, NextButton);
     setTabOrder(NextButton, FeastList);
     setTabOrder(FeastList, CloseButton);
-    setTabOrder(CloseButton, PrevButton);
 }
 
 void TEasterForm::ShowYear(std::int32_t year) {
     year_ = year;
-    YearEdit->setText(QString::number(year));
+    YearEdit->setValue(year);
+    ShowYearMessage({});
     PrevButton->setEnabled(year > engine::MinYear);
     NextButton->setEnabled(year < engine::MaxYear);
     const QString title = QStringLiteral("Праздники и посты %1 года").arg(year);
@@ -172,34 +185,48 @@ void TEasterForm::ShowYear(std::int32_t year) {
     NoteLabel->setAccessibleName(notes.join(QLatin1Char(' ')));
     NoteLabel->setVisible(!notes.isEmpty());
     copyLines_ << notes;
+    // A screen reader hears the new year's list, not only a changed field.
+    QAccessibleEvent changed(FeastList, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QString TEasterForm::ListText() const { return copyLines_.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
 
-void TEasterForm::YearEntered() {
-    const ParsedInteger year = ParseFieldInteger(YearEdit->text());
-    if (year.errorPosition != 0 || year.value < engine::MinYear || year.value > engine::MaxYear) {
-        platform::ShowMessageBox(InvalidDateText(), ErrorCaptionText(), platform::BoxIcon::Error);
-        YearEdit->setFocus();
-        YearEdit->selectAll();
-        return;
-    }
-    ShowYear(year.value);
+QString TEasterForm::CopiedText() const {
+    QStringList rows;
+    for (int row = 0; row < FeastList->count(); ++row)
+        if (FeastList->item(row)->isSelected()) rows << copyLines_.value(row + 1);
+    return rows.isEmpty() ? ListText() : rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void TEasterForm::StepYear(std::int32_t step) {
-    const std::int32_t year = year_ + step;
-    if (year >= engine::MinYear && year <= engine::MaxYear) ShowYear(year);
+void TEasterForm::ListMenu(const QPoint& at) {
+    QMenu menu(this);
+    QAction* selected = menu.addAction(QStringLiteral("&Копировать выделенное"));
+    selected->setShortcut(QKeySequence::Copy);
+    selected->setEnabled(!FeastList->selectedItems().isEmpty());
+    connect(selected, &QAction::triggered, this, [this] { platform::CopyText(CopiedText()); });
+    QAction* all = menu.addAction(QStringLiteral("Копировать &всё"));
+    connect(all, &QAction::triggered, this, [this] { platform::CopyText(ListText()); });
+    menu.exec(FeastList->viewport()->mapToGlobal(at));
 }
+
+void TEasterForm::ShowYearMessage(const QString& message) {
+    if (message == YearMessage->text()) return;
+    YearMessage->setText(message);
+    YearMessage->setAccessibleName(message);
+    YearMessage->setVisible(!message.isEmpty());
+    if (message.isEmpty()) return;
+    // Said at once by a screen reader, as a dialog's warning would be.
+    QAccessibleEvent alert(YearMessage, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+// The field steps from the year as typed, or refuses it.
+void TEasterForm::StepYear(std::int32_t step) { YearEdit->stepBy(step); }
 
 bool TEasterForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == YearEdit && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        platform::RunGuarded([this] { YearEntered(); });
-        return true;
-    }
-    // The list would scroll by a page: here the page is the year.
     if (watched == FeastList && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
@@ -215,4 +242,11 @@ void TEasterForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TEasterForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Opened, the window waits for a year: typing replaces the one shown.
+    YearEdit->setFocus(Qt::ActiveWindowFocusReason);
+    YearEdit->selectAll();
 }

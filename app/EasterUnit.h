@@ -8,10 +8,10 @@
 #include <cstdint>
 
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
+class TYearField;
 
 class TEasterForm : public QDialog {
     Q_OBJECT
@@ -19,7 +19,8 @@ public:
     explicit TEasterForm(QWidget* parent = nullptr);
 
     QToolButton* PrevButton;
-    QLineEdit* YearEdit;
+    TYearField* YearEdit;
+    QLabel* YearMessage; // what was wrong with the year typed, beside the field
     QToolButton* NextButton;
     QLabel* TitleLabel;
     QListWidget* FeastList;
@@ -31,14 +32,18 @@ public:
     std::int32_t Year() const { return year_; }
     // The whole list as text, one feast a line with its full dates.
     QString ListText() const;
+    // The selected rows as ListText writes them; the whole list when none is selected.
+    QString CopiedText() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();
-    void YearEntered();
+    void ShowYearMessage(const QString& message);
+    void ListMenu(const QPoint& at);
     void StepYear(std::int32_t step);
     std::int32_t year_ = 0;
     QStringList copyLines_;

@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -485,34 +486,94 @@ void TMainForm::Today1Click() {
 
 namespace {
 
-// A window of its own, brought to the front.
+// A window of its own, brought back and to the front: shown, restored if the
+// user had minimised it, raised and made active.
 void Present(QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
 }
 
+// Where a window of its own first opens: beside the main window where the
+// screen has room for it (right, left, below), else where it covers the least
+// of it, and never over the main window's menu bar.
+void PlaceBeside(QWidget* window, const QMainWindow* main) {
+    const QScreen* screen = main->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect owner = main->frameGeometry();
+    // The frame is not known before the first showing: the main window's own
+    // margins stand in for it, or, while the window manager has not told them
+    // yet, a title bar and thin borders.
+    QMargins frame(main->geometry().left() - owner.left(), main->geometry().top() - owner.top(),
+                   owner.right() - main->geometry().right(), owner.bottom() - main->geometry().bottom());
+    if (frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb")) frame = QMargins(4, 30, 4, 4);
+    // Its own size once its layout has set it (a window of fixed size takes it then).
+    if (window->layout()) window->layout()->activate();
+    QSize size = window->size().grownBy(frame);
+    constexpr int gap = 8;
+    const QPoint tries[] = {{owner.right() + 1 + gap, owner.top()},
+                            {owner.left() - gap - size.width(), owner.top()},
+                            {owner.left(), owner.bottom() + 1 + gap}};
+    QRect place;
+    for (const QPoint& at : tries)
+        if (room.contains(QRect(at, size))) {
+            place = QRect(at, size);
+            break;
+        }
+    if (place.isNull()) {
+        // No room beside it: below the menu bar, inside the screen as far as
+        // it goes; a window that can be made shorter is, to fit there.
+        const int menuBottom = main->mapToGlobal(QPoint(0, main->menuWidget() ? main->menuWidget()->geometry().bottom() : 0)).y();
+        const int below = room.bottom() - menuBottom;
+        if (size.height() > below && window->minimumHeight() < window->maximumHeight()) {
+            window->resize(window->width(), std::max(window->minimumSizeHint().height(), below - frame.top() - frame.bottom()));
+            size = window->size().grownBy(frame);
+        }
+        QPoint at(owner.right() + 1 + gap, menuBottom + 1);
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width() + 1)));
+        at.setY(std::clamp(at.y(), std::min(menuBottom + 1, room.bottom()), std::max(menuBottom + 1, room.bottom() - size.height() + 1)));
+        place = QRect(at, size);
+    }
+    // Before its first showing a window is placed by its client area, its
+    // frame being unknown yet: the frame then reaches out by the margins.
+    window->move(place.topLeft() + QPoint(frame.left(), frame.top()));
+}
+
+// The first showing of a window of its own places it beside the main window;
+// after that it stays where the user put it.
+void PresentBeside(QWidget* window, const QMainWindow* main) {
+    if (!window->testAttribute(Qt::WA_Moved)) PlaceBeside(window, main);
+    Present(window);
+}
+
 } // namespace
+
+TMainForm::~TMainForm() {
+    delete EasterForm;
+    delete StyleForm;
+}
 
 void TMainForm::Easter1Click() {
     const platform::Today today = platform::ReadClock();
     if (!EasterWindow()->isVisible()) EasterForm->ShowYear(today.year);
-    Present(EasterForm);
+    PresentBeside(EasterForm, this);
 }
 
 TEasterForm* TMainForm::EasterWindow() {
-    if (!EasterForm) EasterForm = new TEasterForm(this);
+    if (!EasterForm) EasterForm = new TEasterForm;
     return EasterForm;
 }
 
 void TMainForm::Style1Click() {
     const platform::Today today = platform::ReadClock();
     if (!StyleWindow()->isVisible()) StyleForm->ShowDay(engine::DayNumber(today.year, today.month, today.day));
-    Present(StyleForm);
+    PresentBeside(StyleForm, this);
 }
 
 TStyleForm* TMainForm::StyleWindow() {
-    if (!StyleForm) StyleForm = new TStyleForm(this);
+    if (!StyleForm) StyleForm = new TStyleForm;
     return StyleForm;
 }
 
@@ -520,11 +581,7 @@ void TMainForm::Repl1Click() { RepBox->exec(); }
 
 void TMainForm::Exit1Click() { close(); }
 
-void TMainForm::Contents1Click() {
-    HelpBox->show();
-    HelpBox->raise();
-    HelpBox->activateWindow();
-}
+void TMainForm::Contents1Click() { Present(HelpBox); }
 
 void TMainForm::About1Click() { AboutBox->exec(); }
 

@@ -39,6 +39,7 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     // Controls
     QWidget* ToolBar1;
@@ -54,7 +55,8 @@ public:
     QLabel* Label1;
     QLabel* DateLabel;
     QTimer* DateTimer; // writes the date line again when the date changes
-    // The feasts' window and the style converter, built when first asked for.
+    // The feasts' window and the style converter, built when first asked for:
+    // windows of their own (no parent), which the main window deletes.
     TEasterForm* EasterForm = nullptr;
     TStyleForm* StyleForm = nullptr;
     // Today as the clock gave it at start-up, and the date dialog's first year

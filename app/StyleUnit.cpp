@@ -9,12 +9,14 @@
 #include "engine/DayNumber.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
-#include "platform/Look.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,26 +30,54 @@ namespace {
 
 const QString kOldStyle = Q(engine::OldStyle);
 const QString kNewStyle = Q(engine::NewStyle);
+const QString kNoResult = QStringLiteral("—");
 
-// "новый стиль позже на 13 дней".
-QString DifferenceText(std::int32_t lag) {
-    if (lag == 0) return QStringLiteral("даты по старому и новому стилю совпадают");
-    const std::int32_t days = std::abs(lag);
-    return QStringLiteral("новый стиль %1 на %2 %3")
-        .arg(lag > 0 ? QStringLiteral("позже") : QStringLiteral("раньше"))
-        .arg(days)
-        .arg(Q(engine::DaysWord(days)));
+QString DateText(const CivilDate& date) { return Q(engine::FullDateText(date)); }
+
+QString Capitalised(QString text) {
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
 }
 
 bool InRange(const CivilDate& date) { return date.year >= engine::MinYear && date.year <= engine::MaxYear; }
 
-// A date in its side's fields, when it is one of that side's calendar.
-std::optional<CivilDate> ReadSide(const TStyleForm::Side& side, bool (*valid)(std::int32_t, std::int32_t, std::int32_t)) {
-    const ParsedInteger day = ParseFieldInteger(side.DayEdit->text());
-    const ParsedInteger year = ParseFieldInteger(side.YearEdit->text());
+using ValidDate = bool (*)(std::int32_t, std::int32_t, std::int32_t);
+
+// What a side's fields hold: a date of its calendar, or what is wrong.
+struct SideReading {
+    std::optional<CivilDate> date;
+    QString problem;
+};
+
+SideReading ReadSide(const TStyleForm::Side& side, const QString& style, ValidDate valid) {
+    const QString dayText = side.DayEdit->text().trimmed();
+    const QString yearText = side.YearEdit->text().trimmed();
     const std::int32_t month = side.MonthBox->currentIndex() + 1;
-    if (day.errorPosition != 0 || year.errorPosition != 0 || !valid(year.value, month, day.value)) return std::nullopt;
-    return CivilDate{year.value, month, day.value};
+    if (dayText.isEmpty()) return {std::nullopt, QStringLiteral("Число %1 не введено.").arg(style)};
+    // A day is read as a year is: decimal digits, blanks around ignored.
+    const std::optional<int> day = ParseYearText(dayText);
+    if (!day || *day < 1 || *day > 31)
+        return {std::nullopt, QStringLiteral("Число %1: введите число от 1 до 31.").arg(style)};
+    if (month < 1) return {std::nullopt, QStringLiteral("Месяц %1 не выбран.").arg(style)};
+    if (yearText.isEmpty()) return {std::nullopt, QStringLiteral("Год %1 не введён.").arg(style)};
+    const std::optional<int> year = ParseYearText(yearText);
+    if (!year)
+        return {std::nullopt, QStringLiteral("Год %1: введите число от %2 до %3.")
+                                  .arg(style)
+                                  .arg(engine::MinYear)
+                                  .arg(engine::MaxYear)};
+    if (!valid(*year, month, *day)) {
+        std::int32_t length = 31;
+        while (length > 28 && !valid(*year, month, length)) --length;
+        return {std::nullopt, QStringLiteral("%1%2%3 года %4 не бывает: в этом месяце %5 %6.")
+                                  .arg(*day)
+                                  .arg(Q(engine::MonthNamesGenitive[month]))
+                                  .arg(*year)
+                                  .arg(style)
+                                  .arg(length)
+                                  .arg(Q(engine::DaysWord(length)))};
+    }
+    return {CivilDate{*year, month, *day}, {}};
 }
 
 void FillSide(const TStyleForm::Side& side, const CivilDate& date) {
@@ -56,28 +86,53 @@ void FillSide(const TStyleForm::Side& side, const CivilDate& date) {
     side.YearEdit->setText(QString::number(date.year));
 }
 
-void ClearSide(const TStyleForm::Side& side) {
-    side.DayEdit->clear();
-    side.MonthBox->setCurrentIndex(-1);
-    side.YearEdit->clear();
-}
-
 } // namespace
+
+QString StylePairSentence(std::int32_t dayNumber) {
+    const CivilDate oldDate = engine::JulianDateOf(dayNumber);
+    const CivilDate newDate = engine::GregorianDateOf(dayNumber);
+    // How far the new-style date stands ahead, counted as the new style counts
+    // from the old-style date. An old-style 29 February that the new style
+    // lacks is counted in the old style instead: 29 February 300 is a day
+    // before 1 March 300, not the same date.
+    const std::int32_t lag =
+        engine::IsValidGregorianDate(oldDate.year, oldDate.month, oldDate.day)
+            ? dayNumber - engine::GregorianDayNumber(oldDate.year, oldDate.month, oldDate.day)
+            : engine::JulianDayNumber(newDate.year, newDate.month, newDate.day) - dayNumber;
+    const QString weekday = Capitalised(Q(engine::WeekdayName(engine::WeekdayOfNumber(dayNumber))));
+    const QString dates = QStringLiteral("%1, %2 %3 — %4 по новому")
+                              .arg(weekday, DateText(oldDate), kOldStyle, DateText(newDate));
+    if (lag == 0) return dates + QStringLiteral(": даты совпадают.");
+    const std::int32_t days = std::abs(lag);
+    return dates + QStringLiteral(": по новому стилю на %1 %2 %3.")
+                       .arg(days)
+                       .arg(Q(engine::DaysWord(days)), lag > 0 ? QStringLiteral("позже") : QStringLiteral("раньше"));
+}
 
 TStyleForm::TStyleForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("StyleForm"));
     setWindowTitle(QStringLiteral("Старый и новый стиль"));
-    setWindowFlags(platform::ProgramWindowFlags(Qt::Dialog));
-    setFont(platform::DialogFont());
+    // A window of its own, in the desktop's font: it neither stays above the
+    // main window nor goes down with it.
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint));
     setAccessibleDescription(QStringLiteral("Перевод даты со старого стиля на новый и обратно"));
 
-    OldStyle = CreateSide("Old", kOldStyle);
-    NewStyle = CreateSide("New", kNewStyle);
+    // Each field has an Alt letter of its own, on both sides.
+    OldStyle = CreateSide("Old", kOldStyle, {QStringLiteral("&Число"), QStringLiteral("&Месяц"), QStringLiteral("&Год")});
+    NewStyle = CreateSide("New", kNewStyle, {QStringLiteral("Ч&исло"), QStringLiteral("М&есяц"), QStringLiteral("Го&д")});
     DiffLabel = new QLabel(this);
     DiffLabel->setObjectName(QStringLiteral("DiffLabel"));
     DiffLabel->setAlignment(Qt::AlignCenter);
-    DiffLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    DiffLabel->setWordWrap(true);
+    DiffLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Reached by Tab, so that a screen reader reads it and the keyboard selects it.
+    DiffLabel->setFocusPolicy(Qt::StrongFocus);
+    ProblemLabel = new QLabel(this);
+    ProblemLabel->setObjectName(QStringLiteral("ProblemLabel"));
+    ProblemLabel->setAlignment(Qt::AlignCenter);
+    ProblemLabel->setWordWrap(true);
+    ProblemLabel->hide();
+    CloseButton = new QPushButton(QStringLiteral("&Закрыть"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setAutoDefault(false);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -90,14 +145,20 @@ TStyleForm::TStyleForm(QWidget* parent) : QDialog(parent) {
     bottom->addWidget(CloseButton);
     auto* column = new QVBoxLayout(this);
     column->addLayout(sides);
+    column->addWidget(ProblemLabel);
     column->addWidget(DiffLabel);
     column->addLayout(bottom);
+    // Two lines of the result fit without the window changing its size.
+    DiffLabel->setMinimumHeight(2 * DiffLabel->fontMetrics().lineSpacing());
+    DiffLabel->setMinimumWidth(sides->sizeHint().width());
     column->setSizeConstraint(QLayout::SetFixedSize);
 
+    setTabOrder(NewStyle.YearEdit, DiffLabel);
+    setTabOrder(DiffLabel, CloseButton);
     new TCopyKeys(this, [this] { platform::CopyText(PairText()); });
 }
 
-TStyleForm::Side TStyleForm::CreateSide(const char* name, const QString& style) {
+TStyleForm::Side TStyleForm::CreateSide(const char* name, const QString& style, const QStringList& captions) {
     Side side{};
     side.box = new QGroupBox(style, this);
     side.box->setObjectName(QLatin1String(name) + QStringLiteral("Box"));
@@ -106,26 +167,25 @@ TStyleForm::Side TStyleForm::CreateSide(const char* name, const QString& style) 
         w->setAccessibleName(caption + QLatin1Char(' ') + style);
         w->setAccessibleDescription(description);
     };
+    // No length limit: a pasted day or year loses its blanks when it is read,
+    // and a text that is too long is refused whole, never cut to another number.
     side.DayEdit = new QLineEdit(side.box);
-    side.DayEdit->setMaxLength(2);
-    side.DayEdit->setFixedWidth(40);
+    side.DayEdit->setFixedWidth(side.DayEdit->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
     field(side.DayEdit, "DayEdit", QStringLiteral("Число"), QStringLiteral("День месяца, от 1 до 31"));
     side.MonthBox = new QComboBox(side.box);
     for (int m = 1; m <= 12; ++m) side.MonthBox->addItem(Q(engine::MonthNames[m]));
     field(side.MonthBox, "MonthBox", QStringLiteral("Месяц"), QStringLiteral("Месяц даты"));
     side.YearEdit = new QLineEdit(side.box);
-    side.YearEdit->setMaxLength(5);
-    side.YearEdit->setFixedWidth(56);
+    side.YearEdit->setFixedWidth(side.YearEdit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     field(side.YearEdit, "YearEdit", QStringLiteral("Год"), QStringLiteral("Год, от 0 до 99999"));
 
     auto* grid = new QGridLayout(side.box);
-    const QList<std::pair<QString, QWidget*>> columns{
-        {QStringLiteral("Число"), side.DayEdit}, {QStringLiteral("Месяц"), side.MonthBox}, {QStringLiteral("Год"), side.YearEdit}};
+    const QList<QWidget*> columns{side.DayEdit, side.MonthBox, side.YearEdit};
     for (int c = 0; c < columns.size(); ++c) {
-        auto* label = new QLabel(columns[c].first, side.box);
-        label->setBuddy(columns[c].second);
+        auto* label = new QLabel(captions.value(c), side.box);
+        label->setBuddy(columns[c]);
         grid->addWidget(label, 0, c, Qt::AlignHCenter);
-        grid->addWidget(columns[c].second, 1, c);
+        grid->addWidget(columns[c], 1, c);
     }
 
     const bool oldSide = style == kOldStyle;
@@ -135,7 +195,43 @@ TStyleForm::Side TStyleForm::CreateSide(const char* name, const QString& style) 
     connect(side.DayEdit, &QLineEdit::textEdited, this, edited);
     connect(side.YearEdit, &QLineEdit::textEdited, this, edited);
     connect(side.MonthBox, &QComboBox::currentIndexChanged, this, edited);
+    // Typing replaces what the field holds; Up and Down step the number as typed.
+    side.DayEdit->installEventFilter(this);
+    side.YearEdit->installEventFilter(this);
     return side;
+}
+
+void TStyleForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    OldStyle.DayEdit->setFocus(Qt::ActiveWindowFocusReason);
+    OldStyle.DayEdit->selectAll();
+}
+
+bool TStyleForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        field->selectAll();
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) return StepField(field, key == Qt::Key_Up ? 1 : -1);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// One up or down from the number typed; a field that holds no number, or is
+// at the end of its range, stays as it is.
+bool TStyleForm::StepField(QLineEdit* field, int step) {
+    const bool day = field == OldStyle.DayEdit || field == NewStyle.DayEdit;
+    const std::optional<int> number = ParseYearText(field->text());
+    if (!number) return true;
+    const int next = *number + step;
+    if (next < (day ? 1 : engine::MinYear) || next > (day ? 31 : engine::MaxYear)) return true;
+    field->setText(QString::number(next));
+    field->selectAll();
+    const bool oldSide = field == OldStyle.DayEdit || field == OldStyle.YearEdit;
+    platform::RunGuarded([this, oldSide] { SideEdited(oldSide); });
+    return true;
 }
 
 void TStyleForm::ShowDay(std::int32_t dayNumber) {
@@ -144,45 +240,84 @@ void TStyleForm::ShowDay(std::int32_t dayNumber) {
     FillSide(NewStyle, engine::GregorianDateOf(dayNumber));
     updating_ = false;
     day_ = dayNumber;
-    SetResult(DifferenceText(engine::StyleLag(dayNumber)));
+    SetCurrent(OldStyle, true);
+    SetCurrent(NewStyle, true);
+    SetResult(StylePairSentence(dayNumber), {});
 }
 
 void TStyleForm::SideEdited(bool oldSide) {
     const Side& from = oldSide ? OldStyle : NewStyle;
     const Side& to = oldSide ? NewStyle : OldStyle;
-    const std::optional<CivilDate> date =
-        ReadSide(from, oldSide ? &engine::IsValidJulianDate : &engine::IsValidGregorianDate);
-    updating_ = true;
+    const SideReading reading = ReadSide(from, oldSide ? kOldStyle : kNewStyle,
+                                         oldSide ? &engine::IsValidJulianDate : &engine::IsValidGregorianDate);
     day_.reset();
-    if (!date) {
-        ClearSide(to);
-        SetResult(QStringLiteral("Такой даты %1 нет.").arg(oldSide ? kOldStyle : kNewStyle));
-    } else {
-        const std::int32_t n = oldSide ? engine::JulianDayNumber(date->year, date->month, date->day)
-                                       : engine::GregorianDayNumber(date->year, date->month, date->day);
-        const CivilDate other = oldSide ? engine::GregorianDateOf(n) : engine::JulianDateOf(n);
-        if (InRange(other)) {
-            FillSide(to, other);
-            day_ = n;
-            SetResult(DifferenceText(engine::StyleLag(n)));
-        } else {
-            ClearSide(to);
-            SetResult(QStringLiteral("%1 эта дата %2.")
-                          .arg(oldSide ? QStringLiteral("По новому стилю") : QStringLiteral("По старому стилю"),
-                               other.year < engine::MinYear ? QStringLiteral("раньше 0 года")
-                                                            : QStringLiteral("позже 99999 года")));
-        }
+    SetCurrent(from, true);
+    // Whatever is wrong here, the other side keeps what it showed, greyed.
+    if (!reading.date) {
+        SetCurrent(to, false);
+        SetResult(kNoResult, reading.problem);
+        return;
     }
+    const CivilDate& date = *reading.date;
+    const std::int32_t n = oldSide ? engine::JulianDayNumber(date.year, date.month, date.day)
+                                   : engine::GregorianDayNumber(date.year, date.month, date.day);
+    const CivilDate other = oldSide ? engine::GregorianDateOf(n) : engine::JulianDateOf(n);
+    if (!InRange(other)) {
+        SetCurrent(to, false);
+        SetResult(kNoResult, QStringLiteral("%1 эта дата %2.")
+                                 .arg(oldSide ? QStringLiteral("По новому стилю") : QStringLiteral("По старому стилю"),
+                                      other.year < engine::MinYear ? QStringLiteral("раньше 0 года")
+                                                                   : QStringLiteral("позже 99999 года")));
+        return;
+    }
+    updating_ = true;
+    FillSide(to, other);
     updating_ = false;
+    SetCurrent(to, true);
+    day_ = n;
+    SetResult(StylePairSentence(n), {});
 }
 
-void TStyleForm::SetResult(const QString& text) {
-    DiffLabel->setText(text);
-    DiffLabel->setAccessibleName(text);
+bool TStyleForm::IsCurrent(const Side& side) const { return &side == &OldStyle ? oldCurrent_ : newCurrent_; }
+
+void TStyleForm::SetCurrent(const Side& side, bool current) {
+    bool& flag = &side == &OldStyle ? oldCurrent_ : newCurrent_;
+    if (flag == current) return;
+    flag = current;
+    // Greyed as a disabled control is, yet still there to be edited.
+    for (QWidget* w : std::initializer_list<QWidget*>{side.DayEdit, side.MonthBox, side.YearEdit}) {
+        if (current) {
+            w->setPalette(QPalette());
+            continue;
+        }
+        QPalette greyed = w->palette();
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+            greyed.setColor(QPalette::Active, role, greyed.color(QPalette::Disabled, role));
+            greyed.setColor(QPalette::Inactive, role, greyed.color(QPalette::Disabled, role));
+        }
+        w->setPalette(greyed);
+    }
+    side.box->setAccessibleDescription(current ? QString() : QStringLiteral("Не пересчитано"));
+}
+
+void TStyleForm::SetResult(const QString& result, const QString& problem) {
+    if (DiffLabel->text() != result) {
+        DiffLabel->setText(result);
+        DiffLabel->setAccessibleName(result == kNoResult ? QStringLiteral("Нет результата") : result);
+    }
+    if (ProblemLabel->text() != problem) {
+        ProblemLabel->setText(problem);
+        ProblemLabel->setAccessibleName(problem);
+        ProblemLabel->setVisible(!problem.isEmpty());
+        if (!problem.isEmpty()) {
+            QAccessibleEvent alert(ProblemLabel, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+    }
 }
 
 QString TStyleForm::PairText() const {
-    if (!day_) return DiffLabel->text();
-    return Q(engine::FullDateText(engine::JulianDateOf(*day_))) + QLatin1Char(' ') + kOldStyle + QStringLiteral(" = ") +
-           Q(engine::FullDateText(engine::GregorianDateOf(*day_))) + QLatin1Char(' ') + kNewStyle;
+    if (!day_) return ProblemLabel->text();
+    return DateText(engine::JulianDateOf(*day_)) + QLatin1Char(' ') + kOldStyle + QStringLiteral(" = ") +
+           DateText(engine::GregorianDateOf(*day_)) + QLatin1Char(' ') + kNewStyle;
 }

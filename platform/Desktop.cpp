@@ -38,6 +38,10 @@ QString UnopenedAddressText(const QString& address) {
 }
 
 void OpenAddress(const QString& address) {
+    // One opener per address at a time: a click again while it runs (a slow
+    // browser, an opener that hangs) starts nothing new and so tells nothing new.
+    for (const QProcess* running : Running())
+        if (running->arguments().value(0) == address) return;
     auto* opener = new QProcess;
     Running().append(opener);
     opener->setProgram(QStringLiteral("xdg-open"));

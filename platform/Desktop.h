@@ -12,6 +12,7 @@ namespace platform {
 // opener that is missing, crashes or ends with a non-zero status (nothing on
 // the machine could open the address) is told to the user in an error box
 // that shows the address, so that it can be copied and opened by hand.
+// While an opener for the address runs, asking again starts no other.
 void OpenAddress(const QString& address);
 
 // Puts a text on the desktop's clipboard.

@@ -7,7 +7,8 @@ BUILD_PKGS=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev lib
             fonts-liberation2 qt6-translations-l10n)
 TEST_PKGS=(xvfb xauth x11-utils x11-xserver-utils xdotool openbox cups poppler-utils
            clang libclang-rt-14-dev libbenchmark-dev python3
-           desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme)
+           desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme
+           python3-pyatspi at-spi2-core dbus-daemon)
 
 want=("${BUILD_PKGS[@]}")
 [ "${1:-}" = "--test" ] && want+=("${TEST_PKGS[@]}")

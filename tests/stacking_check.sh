@@ -30,7 +30,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "
 
 # The menu keys are Cyrillic letters, which the server's US keymap lacks: they
 # are put on spare keys for the whole session (see drive_check.sh).
-cyrillic_keys=(Cyrillic_ve Cyrillic_de)
+cyrillic_keys=(Cyrillic_ve Cyrillic_de Cyrillic_pe Cyrillic_es)
 mapfile -t spare < <(xmodmap -pke | awk 'NF == 3 && $2 > 8 { print $2 }')
 [ "${#spare[@]}" -ge "${#cyrillic_keys[@]}" ] || fail "too few spare keys for the Cyrillic letters"
 for i in "${!cyrillic_keys[@]}"; do xmodmap -e "keycode ${spare[$i]} = ${cyrillic_keys[$i]}"; done
@@ -142,4 +142,69 @@ expect_above "$answer" "$help" "the answer opened beneath the help window"
 key Return
 gone '^ День недели$' "the answer"
 expect_above "$help" "$main" "the help window went beneath the main window"
-echo "every window opened above the help window; the help window stayed above the others"
+
+# The church windows are windows of their own: beside the main window and
+# never over its menu bar, minimised on their own, and brought back by their
+# command whatever else was minimised.
+# The main window's menu bar: the top of its client, whose body is 160 pixels high.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+menu_x=$X menu_y=$Y menu_w=$WIDTH menu_h=$((HEIGHT - 160))
+[ "$menu_h" -gt 10 ] || fail "the main window has no menu bar ($WIDTH x $HEIGHT)"
+# A window's frame on the screen: its client and the decorations around it.
+frame_of() {
+    local extents l r t b
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
+    echo "$((X - l)) $((Y - t)) $((WIDTH + l + r)) $((HEIGHT + t + b))"
+}
+expect_menu_bar_clear() {
+    local x y w h
+    read -r x y w h < <(frame_of "$1")
+    if [ $((x < menu_x + menu_w && menu_x < x + w && y < menu_y + menu_h && menu_y < y + h)) -eq 1 ]; then
+        fail "$2 ($w x $h at $x,$y) covers the main window's menu bar ($menu_w x $menu_h at $menu_x,$menu_y)"
+    fi
+}
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+expect_viewable() { for _ in $(seq 50); do viewable "$1" && return 0; sleep 0.1; done; fail "$2"; }
+expect_hidden() { for _ in $(seq 50); do viewable "$1" || return 0; sleep 0.1; done; fail "$2"; }
+choose() { # «Выбор» and an item's letter, from the main window
+    focus "$main"
+    key alt+Cyrillic_ve
+    sleep 0.5
+    key "$1"
+}
+choose Cyrillic_pe
+easter=$(wait_window "$app_pid" '^Пасха и праздники$') || fail "the Easter window did not appear"
+expect_viewable "$easter" "the Easter window is not shown"
+expect_menu_bar_clear "$easter" "the Easter window"
+choose Cyrillic_es
+style=$(wait_window "$app_pid" '^Старый и новый стиль$') || fail "the converter did not appear"
+expect_menu_bar_clear "$style" "the converter"
+expect_menu_bar_clear "$easter" "the Easter window, once the converter is open"
+
+# Minimised on their own: the Easter window, then the main window.
+xdotool windowminimize "$easter"
+expect_hidden "$easter" "the Easter window did not minimise"
+viewable "$main" || fail "minimising the Easter window minimised the main window"
+choose Cyrillic_pe
+expect_viewable "$easter" "the Easter command did not bring its minimised window back"
+xdotool windowminimize "$main"
+expect_hidden "$main" "the main window did not minimise"
+viewable "$easter" || fail "minimising the main window minimised the Easter window"
+viewable "$style" || fail "minimising the main window minimised the converter"
+xdotool windowactivate "$main" >/dev/null 2>&1 || xdotool windowmap "$main"
+expect_viewable "$main" "the main window did not come back"
+
+# «Справка» minimised takes no other window with it; its command and the
+# Easter command bring each back.
+xdotool windowminimize "$help"
+expect_hidden "$help" "the help window did not minimise"
+viewable "$easter" || fail "minimising the help window hid the Easter window"
+choose Cyrillic_pe
+expect_viewable "$easter" "the Easter command, with the help window minimised, left its window hidden"
+focus "$main"
+key F1
+expect_viewable "$help" "F1 did not bring the minimised help window back"
+echo "every window opened above the help window; the help window stayed above the others;" \
+     "the church windows leave the main window's menu bar clear and minimise on their own"

@@ -199,6 +199,9 @@ void TestDesktop::noProgramForAddresses() {
     MainForm->N3->trigger();
     AboutBox->show();
     QTest::mouseClick(AboutBox->Label4, Qt::LeftButton);
+    // The home page again once its first opener has ended: a click while an
+    // opener for the same address runs brings nothing new.
+    QTRY_COMPARE(app.boxes.size(), 3);
     QTest::mouseClick(AboutBox->Label5, Qt::LeftButton);
     QVERIFY(AboutBox->isVisible());
     AboutBox->hide();

@@ -4,8 +4,10 @@
 #include "UrlCatcher.h"
 
 #include "EasterUnit.h"
+#include "HelpUnit.h"
 #include "MainUnit.h"
 #include "StyleUnit.h"
+#include "YearField.h"
 #include "platform/ErrorHandler.h"
 
 #include <QAction>
@@ -17,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTimer>
+#include <QWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -29,12 +33,24 @@ QStringList ListRows(const QListWidget* list) {
     return rows;
 }
 
-void Retype(QLineEdit* field, const QString& text) {
+void Retype(QWidget* field, const QString& text) {
     field->setFocus();
-    field->selectAll();
+    if (auto* line = qobject_cast<QLineEdit*>(field)) line->selectAll();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) spin->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     TypeText(field, text);
 }
+
+// A paste over the whole text of the field, from the clipboard, as Ctrl+V gives it.
+void PasteOver(QWidget* field, const QString& text) {
+    field->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(field)) line->selectAll();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) spin->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+QStringList ClipboardLines() { return QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
 void ShowMainWindow() {
     MainForm->show();
@@ -64,20 +80,26 @@ private slots:
     void initTestCase() { PrepareTestApplication(); }
     void menuItems();
     void windowsBuiltWhenFirstAsked();
+    void windowsComeBack();
     void yearList();
     void yearKeys_data();
     void yearKeys();
     void yearNotes_data();
     void yearNotes();
-    void badYear_data();
-    void badYear();
+    void yearField_data();
+    void yearField();
+    void tabOrder();
     void copyTheList();
+    void copyRowsFromTheMenu();
     void closeKeys_data();
     void closeKeys();
     void converterOpensOnToday_data();
     void converterOpensOnToday();
     void converterSides_data();
     void converterSides();
+    void converterOneSideWrong_data();
+    void converterOneSideWrong();
+    void converterKeys();
     void converterFieldsNamed();
     void copyThePair();
     void todayLine_data();
@@ -117,8 +139,41 @@ void TestFeasts::windowsBuiltWhenFirstAsked() {
     // Asked again, the same window.
     MainForm->Easter1->trigger();
     QCOMPARE(MainForm->EasterForm, easter);
-    QCOMPARE(MainForm->findChildren<TEasterForm*>().size(), 1);
+    // A window of its own, not a child that stays above the main window.
+    QVERIFY(!easter->parentWidget());
+    QCOMPARE(easter->windowType(), Qt::Window);
+    int easterWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) easterWindows += qobject_cast<TEasterForm*>(window) != nullptr;
+    QCOMPARE(easterWindows, 1);
+    QVERIFY(!OpenStyle()->parentWidget());
+    QCOMPARE(MainForm->StyleForm->windowType(), Qt::Window);
     QCOMPARE(app.script.unexpected(), 0);
+}
+
+// Choosing a window's command again shows it, restored and in front; no
+// window of ours belongs to another and goes down with it.
+void TestFeasts::windowsComeBack() {
+    AppFixture app(QDate(2026, 12, 16));
+    ShowMainWindow();
+    MainForm->Contents1->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(HelpBox));
+    TEasterForm* easter = OpenEaster();
+    TStyleForm* style = OpenStyle();
+    QVERIFY(QTest::qWaitForWindowExposed(easter) && QTest::qWaitForWindowExposed(style));
+    for (QWidget* w : std::initializer_list<QWidget*>{easter, style})
+        QVERIFY2(!w->windowHandle()->transientParent(), qPrintable(w->objectName()));
+    for (QAction* command : {MainForm->Easter1, MainForm->Style1, MainForm->Contents1}) {
+        QWidget* w = command == MainForm->Easter1 ? static_cast<QWidget*>(easter)
+                     : command == MainForm->Style1 ? static_cast<QWidget*>(style)
+                                                   : static_cast<QWidget*>(HelpBox);
+        w->showMinimized();
+        QVERIFY(w->isMinimized());
+        command->trigger();
+        QVERIFY2(!w->isMinimized() && w->isVisible(), qPrintable(command->objectName()));
+    }
+    // Minimising the help window leaves the others as they were.
+    HelpBox->showMinimized();
+    QVERIFY(!easter->isMinimized() && !style->isMinimized() && !MainForm->isMinimized());
 }
 
 void TestFeasts::yearList() {
@@ -228,28 +283,131 @@ void TestFeasts::yearNotes() {
     QVERIFY(w->ListText().contains(note));
 }
 
-void TestFeasts::badYear_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("a sign alone") << "+";
-    QTest::newRow("negative") << "-1";
-    QTest::newRow("letters") << "абв";
-    QTest::newRow("empty") << "";
-    QTest::newRow("a trailing blank") << "2026 ";
+// The year field as a user meets it: the window opens with the year selected,
+// so typing replaces it; what is typed counts on Enter, on Tab, and before a
+// step. A text that names no year is refused beside the field and nothing else
+// changes: no box, the year shown stays.
+void TestFeasts::yearField_data() {
+    QTest::addColumn<QString>("input");  // typed, or «paste:» and the clipboard's text
+    QTest::addColumn<QString>("then");   // Enter, Tab, next, prev, Up, Down, PageUp
+    QTest::addColumn<int>("year");       // the year shown after; -1: refused, 2026 stays
+    QTest::addColumn<QString>("field");  // the field's text after
+    QTest::newRow("typed over the year, Enter") << "1917" << "Enter" << 1917 << "1917";
+    QTest::newRow("typed, then ▶ steps from it") << "1917" << "next" << 1918 << "1918";
+    QTest::newRow("typed, then ◀ steps from it") << "1917" << "prev" << 1916 << "1916";
+    QTest::newRow("typed, then Tab takes it") << "1917" << "Tab" << 1917 << "1917";
+    QTest::newRow("typed, then Up") << "1917" << "Up" << 1918 << "1918";
+    QTest::newRow("typed, then Down") << "1917" << "Down" << 1916 << "1916";
+    QTest::newRow("typed, then Page Up") << "1917" << "PageUp" << 1916 << "1916";
+    QTest::newRow("a trailing blank is no fault") << "1700 " << "Enter" << 1700 << "1700";
+    QTest::newRow("year 0") << "0" << "Enter" << 0 << "0";
+    QTest::newRow("year 99999") << "99999" << "Enter" << 99999 << "99999";
+    QTest::newRow("pasted with blanks around") << "paste:  1918  " << "Enter" << 1918 << "1918";
+    QTest::newRow("pasted with a line end") << "paste:\t1918\n" << "Tab" << 1918 << "1918";
+    QTest::newRow("hexadecimal") << "x10" << "Enter" << -1 << "x10";
+    QTest::newRow("0x form") << "0x10" << "Enter" << -1 << "0x10";
+    QTest::newRow("a sixth digit") << "100000" << "Enter" << -1 << "100000";
+    QTest::newRow("pasted sixth digit, not cut") << "paste:100000" << "Enter" << -1 << "100000";
+    QTest::newRow("past the integers") << "2147483648" << "Enter" << -1 << "2147483648";
+    QTest::newRow("negative") << "-1" << "Enter" << -1 << "-1";
+    QTest::newRow("a plus sign") << "+5" << "Enter" << -1 << "+5";
+    QTest::newRow("letters") << "абв" << "Enter" << -1 << "абв";
+    QTest::newRow("empty, then ▶ does not step") << "" << "next" << -1 << "";
+    QTest::newRow("letters, then Up does not step") << "x" << "Up" << -1 << "x";
+    // Leaving the field: refused, and the field shows the year of the list again.
+    QTest::newRow("letters, then Tab") << "x" << "Tab" << -1 << "2026";
 }
 
-void TestFeasts::badYear() {
-    QFETCH(QString, typed);
+void TestFeasts::yearField() {
+    QFETCH(QString, input);
+    QFETCH(QString, then);
+    QFETCH(int, year);
+    QFETCH(QString, field);
     AppFixture app(QDate(2026, 12, 16));
+    ShowMainWindow();
     TEasterForm* w = OpenEaster();
-    w->YearEdit->setText(typed);
-    QTest::keyClick(w->YearEdit, Qt::Key_Return);
-    QCOMPARE(app.boxes.size(), 1);
-    QCOMPARE(app.boxes[0].text, QStringLiteral("Вы неправильно ввели дату!"));
-    QCOMPARE(app.boxes[0].caption, QStringLiteral(" Ошибка"));
-    QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Error);
-    // The year shown stays, and the window with it.
-    QCOMPARE(w->Year(), 2026);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // Opened, the window waits for a year, all of it selected.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->YearEdit));
+    auto* line = w->YearEdit->findChild<QLineEdit*>();
+    QCOMPARE(line->selectedText(), QStringLiteral("2026"));
+    if (input.startsWith(QLatin1String("paste:"))) {
+        QApplication::clipboard()->setText(input.mid(6));
+        QTest::keyClick(w->YearEdit, Qt::Key_V, Qt::ControlModifier);
+    } else if (input.isEmpty()) {
+        QTest::keyClick(w->YearEdit, Qt::Key_Delete);
+    } else {
+        TypeText(w->YearEdit, input);
+    }
+    if (then == "next") QTest::mouseClick(w->NextButton, Qt::LeftButton);
+    else if (then == "prev") QTest::mouseClick(w->PrevButton, Qt::LeftButton);
+    else if (then == "Tab") QTest::keyClick(w->YearEdit, Qt::Key_Tab);
+    else if (then == "Up") QTest::keyClick(w->YearEdit, Qt::Key_Up);
+    else if (then == "Down") QTest::keyClick(w->YearEdit, Qt::Key_Down);
+    else if (then == "PageUp") QTest::keyClick(w->YearEdit, Qt::Key_PageUp);
+    else QTest::keyClick(w->YearEdit, Qt::Key_Return);
+    const int shown = year < 0 ? 2026 : year;
+    QCOMPARE(w->Year(), shown);
+    QCOMPARE(w->TitleLabel->text(), QStringLiteral("Праздники и посты %1 года").arg(shown));
+    QCOMPARE(w->ListText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Праздники и посты %1 года").arg(shown));
+    QCOMPARE(w->YearEdit->text(), field);
     QVERIFY(w->isVisible());
+    QVERIFY(app.boxes.isEmpty());
+    const QString refusal = QStringLiteral("Год: введите число от 0 до 99999.");
+    QCOMPARE(w->YearMessage->isVisibleTo(w), year < 0);
+    QCOMPARE(w->YearMessage->text(), year < 0 ? refusal : QString());
+    // A screen reader meets the refusal in the field it is about, and in the message.
+    QCOMPARE(w->YearEdit->accessibleDescription().contains(refusal), year < 0);
+    QCOMPARE(w->YearMessage->accessibleName(), year < 0 ? refusal : QString());
+    if (year >= 0) return;
+    // Put right, the message goes.
+    Retype(w->YearEdit, QStringLiteral("1812"));
+    QTest::keyClick(w->YearEdit, Qt::Key_Return);
+    QCOMPARE(w->Year(), 1812);
+    QVERIFY(!w->YearMessage->isVisibleTo(w));
+}
+
+void TestFeasts::tabOrder() {
+    AppFixture app(QDate(2026, 12, 16));
+    ShowMainWindow();
+    TEasterForm* w = OpenEaster();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // As the eye reads the window: ◀, the year, ▶, the list, Закрыть, and round again.
+    const QList<QWidget*> order{w->PrevButton, w->YearEdit, w->NextButton, w->FeastList, w->CloseButton, w->PrevButton};
+    w->PrevButton->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
+    // Tabbed into, the year is selected: typing replaces it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* line = w->YearEdit->findChild<QLineEdit*>();
+    QCOMPARE(line->selectedText(), QStringLiteral("2026"));
+    // Back in the window after another one, the year is selected again.
+    QTest::keyClick(w->YearEdit, Qt::Key_End);
+    QVERIFY(line->selectedText().isEmpty());
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->YearEdit));
+    QCOMPARE(line->selectedText(), QStringLiteral("2026"));
+    // The converter: each field has an Alt letter of its own, and the result is reached by Tab.
+    TStyleForm* style = OpenStyle();
+    QVERIFY(QTest::qWaitForWindowActive(style));
+    QStringList letters;
+    for (const QLabel* label : style->findChildren<QLabel*>()) {
+        if (!label->buddy()) continue;
+        const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
+        QVERIFY2(amp >= 0, qPrintable(label->text()));
+        letters << label->text().mid(amp + 1, 1).toLower();
+    }
+    letters << style->CloseButton->text().mid(style->CloseButton->text().indexOf(QLatin1Char('&')) + 1, 1).toLower();
+    QCOMPARE(letters.size(), 7);
+    QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), 7);
+    style->NewStyle.YearEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(style->NewStyle.YearEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(style->DiffLabel));
 }
 
 void TestFeasts::copyTheList() {
@@ -261,7 +419,7 @@ void TestFeasts::copyTheList() {
     QCOMPARE(urls.urls().size(), 1);
     TEasterForm* w = OpenEaster();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    for (QWidget* focus : std::initializer_list<QWidget*>{w->YearEdit, w->FeastList, w->NextButton}) {
+    for (QWidget* focus : std::initializer_list<QWidget*>{w->FeastList, w->NextButton}) {
         QApplication::clipboard()->clear();
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
@@ -276,10 +434,55 @@ void TestFeasts::copyTheList() {
     QCOMPARE(urls.urls().size(), 1);
     // Selected text in the year field copies as it does in any field.
     w->YearEdit->setFocus();
-    w->YearEdit->setSelection(0, 2);
+    w->YearEdit->findChild<QLineEdit*>()->setSelection(0, 2);
     QTest::keyClick(w->YearEdit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("20"));
     QCOMPARE(urls.urls().size(), 1);
+    // Selected rows copy alone, with their full dates.
+    w->FeastList->setFocus();
+    w->FeastList->item(0)->setSelected(true);
+    w->FeastList->item(2)->setSelected(true);
+    QTest::keyClick(w->FeastList, Qt::Key_C, Qt::ControlModifier);
+    const QStringList all = w->ListText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(ClipboardLines(), (QStringList{all[1], all[3]}));
+    // A year typed and left with Tab: the copy is of that year.
+    w->FeastList->clearSelection();
+    Retype(w->YearEdit, QStringLiteral("1917"));
+    QTest::keyClick(w->YearEdit, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(ClipboardLines().value(0), QStringLiteral("Праздники и посты 1917 года"));
+    QCOMPARE(urls.urls().size(), 1);
+}
+
+// The list's context menu offers both copies; the first needs selected rows.
+void TestFeasts::copyRowsFromTheMenu() {
+    AppFixture app(QDate(2026, 12, 16));
+    ShowMainWindow();
+    TEasterForm* w = OpenEaster();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto choose = [w](int entry, bool* selectedEnabled) {
+        QTimer::singleShot(0, w, [entry, selectedEnabled] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            const QList<QAction*> actions = menu->actions();
+            *selectedEnabled = actions.value(0) && actions[0]->isEnabled();
+            if (QAction* action = actions.value(entry)) action->trigger();
+            menu->close();
+        });
+        // The menu key, over the list.
+        const QPoint at = w->FeastList->visualItemRect(w->FeastList->item(1)).center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, w->FeastList->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(w->FeastList, &event);
+    };
+    bool selectedEnabled = true;
+    QApplication::clipboard()->clear();
+    choose(1, &selectedEnabled);
+    QVERIFY(!selectedEnabled);
+    QCOMPARE(QApplication::clipboard()->text(), w->ListText());
+    w->FeastList->item(1)->setSelected(true);
+    choose(0, &selectedEnabled);
+    QVERIFY(selectedEnabled);
+    QCOMPARE(ClipboardLines(), QStringList{w->ListText().section(QLatin1Char('\n'), 2, 2)});
 }
 
 void TestFeasts::closeKeys_data() {
@@ -310,10 +513,12 @@ void TestFeasts::converterOpensOnToday_data() {
     QTest::addColumn<QString>("newSide");
     QTest::addColumn<QString>("difference");
     QTest::newRow("16 December 2026") << QDate(2026, 12, 16) << "3 Декабрь 2026" << "16 Декабрь 2026"
-                                      << "новый стиль позже на 13 дней";
+                                      << "Среда, 3 декабря 2026 года по старому стилю — 16 декабря 2026 года по новому: "
+                                         "по новому стилю на 13 дней позже.";
     // Before the switch the clock's date is read in the old style.
     QTest::newRow("1 May 1900, old style") << QDate(1900, 5, 14) << "1 Май 1900" << "14 Май 1900"
-                                << "новый стиль позже на 13 дней";
+                                << "Понедельник, 1 мая 1900 года по старому стилю — 14 мая 1900 года по новому: "
+                                   "по новому стилю на 13 дней позже.";
 }
 
 void TestFeasts::converterOpensOnToday() {
@@ -333,40 +538,63 @@ void TestFeasts::converterOpensOnToday() {
     QVERIFY(w->OldStyle.box->geometry().right() < w->NewStyle.box->geometry().left());
 }
 
+// One sentence for the result: the weekday (one day, so one weekday in both
+// styles), both dates and how far apart they are, read in one calendar.
 void TestFeasts::converterSides_data() {
     QTest::addColumn<bool>("oldSide"); // the side typed in
     QTest::addColumn<QString>("day");
     QTest::addColumn<int>("month");
     QTest::addColumn<QString>("year");
-    QTest::addColumn<QString>("other"); // the other side, empty when cleared
-    QTest::addColumn<QString>("line");
-    QTest::newRow("12 April 1700 old") << true << "12" << 4 << "1700" << "23 Апрель 1700" << "новый стиль позже на 11 дней";
-    QTest::newRow("1 March 2100 old") << true << "1" << 3 << "2100" << "15 Март 2100" << "новый стиль позже на 14 дней";
-    QTest::newRow("28 February 2100 old") << true << "28" << 2 << "2100" << "13 Март 2100"
-                                          << "новый стиль позже на 13 дней";
+    QTest::addColumn<QString>("other"); // the other side; empty: it is greyed, not current
+    QTest::addColumn<QString>("line");  // the result, or what is wrong
+    const QString later = QStringLiteral(": по новому стилю на %1 позже.");
+    QTest::newRow("12 April 1700 old")
+        << true << "12" << 4 << "1700" << "23 Апрель 1700"
+        << "Пятница, 12 апреля 1700 года по старому стилю — 23 апреля 1700 года по новому" + later.arg("11 дней");
+    QTest::newRow("1 March 2100 old")
+        << true << "1" << 3 << "2100" << "15 Март 2100"
+        << "Понедельник, 1 марта 2100 года по старому стилю — 15 марта 2100 года по новому" + later.arg("14 дней");
+    QTest::newRow("28 February 2100 old")
+        << true << "28" << 2 << "2100" << "13 Март 2100"
+        << "Суббота, 28 февраля 2100 года по старому стилю — 13 марта 2100 года по новому" + later.arg("13 дней");
+    // The old style's own 29 February: the new style is already 14 days on.
     QTest::newRow("29 February 2100 exists in the old style")
-        << true << "29" << 2 << "2100" << "14 Март 2100" << "новый стиль позже на 13 дней";
-    QTest::newRow("29 February 2100 not in the new") << false << "29" << 2 << "2100" << ""
-                                                     << "Такой даты по новому стилю нет.";
-    QTest::newRow("5 February 1918 new: no gap here") << false << "5" << 2 << "1918" << "23 Январь 1918"
-                                                      << "новый стиль позже на 13 дней";
-    QTest::newRow("31 April old") << true << "31" << 4 << "2026" << "" << "Такой даты по старому стилю нет.";
-    QTest::newRow("28 February 200: new style earlier") << true << "28" << 2 << "200" << "27 Февраль 200"
-                                                        << "новый стиль раньше на 1 день";
-    QTest::newRow("3 January 0: two days earlier") << true << "3" << 1 << "0" << "1 Январь 0"
-                                                   << "новый стиль раньше на 2 дня";
-    QTest::newRow("1 March 250: the styles agree") << true << "1" << 3 << "250" << "1 Март 250"
-                                                   << "даты по старому и новому стилю совпадают";
+        << true << "29" << 2 << "2100" << "14 Март 2100"
+        << "Воскресенье, 29 февраля 2100 года по старому стилю — 14 марта 2100 года по новому" + later.arg("14 дней");
+    // Not the same date, though the count of days agrees before and after it.
+    QTest::newRow("29 February 300 old is 1 March new: a day apart")
+        << true << "29" << 2 << "300" << "1 Март 300"
+        << "Четверг, 29 февраля 300 года по старому стилю — 1 марта 300 года по новому" + later.arg("1 день");
+    QTest::newRow("5 February 1918 new: no gap here")
+        << false << "5" << 2 << "1918" << "23 Январь 1918"
+        << "Вторник, 23 января 1918 года по старому стилю — 5 февраля 1918 года по новому" + later.arg("13 дней");
+    QTest::newRow("28 February 200: new style earlier")
+        << true << "28" << 2 << "200" << "27 Февраль 200"
+        << "Четверг, 28 февраля 200 года по старому стилю — 27 февраля 200 года по новому: по новому стилю на 1 день "
+           "раньше.";
+    QTest::newRow("3 January 0: two days earlier")
+        << true << "3" << 1 << "0" << "1 Январь 0"
+        << "Суббота, 3 января 0 года по старому стилю — 1 января 0 года по новому: по новому стилю на 2 дня раньше.";
+    QTest::newRow("1 March 250: the styles agree")
+        << true << "1" << 3 << "250" << "1 Март 250"
+        << "Пятница, 1 марта 250 года по старому стилю — 1 марта 250 года по новому: даты совпадают.";
+    QTest::newRow("13 December 99997: the last day")
+        << true << "13" << 12 << "99997" << "31 Декабрь 99999"
+        << "Пятница, 13 декабря 99997 года по старому стилю — 31 декабря 99999 года по новому" + later.arg("748 дней");
+    QTest::newRow("31 December 99999 new")
+        << false << "31" << 12 << "99999" << "13 Декабрь 99997"
+        << "Пятница, 13 декабря 99997 года по старому стилю — 31 декабря 99999 года по новому" + later.arg("748 дней");
     QTest::newRow("2 January 0: before year 0 in the new") << true << "2" << 1 << "0" << ""
                                                            << "По новому стилю эта дата раньше 0 года.";
     QTest::newRow("14 December 99997: past 99999") << true << "14" << 12 << "99997" << ""
                                                    << "По новому стилю эта дата позже 99999 года.";
-    QTest::newRow("13 December 99997: the last day") << true << "13" << 12 << "99997" << "31 Декабрь 99999"
-                                                     << "новый стиль позже на 748 дней";
-    QTest::newRow("31 December 99999 new") << false << "31" << 12 << "99999" << "13 Декабрь 99997"
-                                           << "новый стиль позже на 748 дней";
-    QTest::newRow("1 January 0 new") << false << "1" << 1 << "0" << "3 Январь 0" << "новый стиль раньше на 2 дня";
-    QTest::newRow("a year before the range") << false << "1" << 1 << "-1" << "" << "Такой даты по новому стилю нет.";
+    QTest::newRow("29 February 2100 not in the new")
+        << false << "29" << 2 << "2100" << ""
+        << "29 февраля 2100 года по новому стилю не бывает: в этом месяце 28 дней.";
+    QTest::newRow("31 April old") << true << "31" << 4 << "2026" << ""
+                                  << "31 апреля 2026 года по старому стилю не бывает: в этом месяце 30 дней.";
+    QTest::newRow("a year before the range") << false << "1" << 1 << "-1" << ""
+                                             << "Год по новому стилю: введите число от 0 до 99999.";
 }
 
 void TestFeasts::converterSides() {
@@ -384,9 +612,118 @@ void TestFeasts::converterSides() {
     Retype(typed.YearEdit, year);
     typed.MonthBox->setCurrentIndex(month - 1);
     Retype(typed.DayEdit, day);
-    QCOMPARE(far.YearEdit->text().isEmpty() ? QString() : SideText(far), other);
-    QCOMPARE(w->DiffLabel->text(), line);
-    QCOMPARE(w->DiffLabel->accessibleName(), line);
+    QVERIFY(w->IsCurrent(typed));
+    QCOMPARE(w->IsCurrent(far), !other.isEmpty());
+    if (!other.isEmpty()) {
+        QCOMPARE(SideText(far), other);
+        QCOMPARE(w->DiffLabel->text(), line);
+        QCOMPARE(w->DiffLabel->accessibleName(), line);
+        QVERIFY(!w->ProblemLabel->isVisibleTo(w));
+    } else {
+        QCOMPARE(w->DiffLabel->text(), QStringLiteral("—"));
+        QCOMPARE(w->ProblemLabel->text(), line);
+        QCOMPARE(w->ProblemLabel->accessibleName(), line);
+        QVERIFY(w->ProblemLabel->isVisibleTo(w));
+        QCOMPARE(w->PairText(), line);
+    }
+    QVERIFY(app.boxes.isEmpty());
+}
+
+// One side made wrong by one action of the user: the other side stays as it
+// was, greyed, the result gives way to a dash, and the message says what is
+// wrong. Put right from the other side, both are current again.
+void TestFeasts::converterOneSideWrong_data() {
+    QTest::addColumn<bool>("oldSide");
+    QTest::addColumn<QString>("field"); // day, month, year
+    QTest::addColumn<QString>("action"); // clear, «end:» text typed at the end, «paste:» text over all, «month:» index
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("old day cleared") << true << "day" << "clear" << "Число по старому стилю не введено.";
+    QTest::newRow("old day with a letter") << true << "day" << "end:x" << "Число по старому стилю: введите число от 1 до 31.";
+    QTest::newRow("old day 32") << true << "day" << "paste:32" << "Число по старому стилю: введите число от 1 до 31.";
+    QTest::newRow("no 30 February in the old style")
+        << true << "month" << "month:1" << "30 февраля 1700 года по старому стилю не бывает: в этом месяце 29 дней.";
+    QTest::newRow("old year negative") << true << "year" << "paste:-1700" << "Год по старому стилю: введите число от 0 до 99999.";
+    QTest::newRow("old year of six digits") << true << "year" << "paste:100000"
+                                            << "Год по старому стилю: введите число от 0 до 99999.";
+    QTest::newRow("new year cleared") << false << "year" << "clear" << "Год по новому стилю не введён.";
+    QTest::newRow("new year hexadecimal") << false << "year" << "paste:x10" << "Год по новому стилю: введите число от 0 до 99999.";
+    QTest::newRow("no 31 February in the new style")
+        << false << "day" << "paste:31" << "31 февраля 1700 года по новому стилю не бывает: в этом месяце 28 дней.";
+}
+
+void TestFeasts::converterOneSideWrong() {
+    QFETCH(bool, oldSide);
+    QFETCH(QString, field);
+    QFETCH(QString, action);
+    QFETCH(QString, problem);
+    AppFixture app(QDate(2026, 12, 16));
+    TStyleForm* w = OpenStyle();
+    const TStyleForm::Side& typed = oldSide ? w->OldStyle : w->NewStyle;
+    const TStyleForm::Side& far = oldSide ? w->NewStyle : w->OldStyle;
+    // 30 January 1700 in the old style is 9 February in the new.
+    Retype(w->OldStyle.YearEdit, QStringLiteral("1700"));
+    w->OldStyle.MonthBox->setCurrentIndex(0);
+    Retype(w->OldStyle.DayEdit, QStringLiteral("30"));
+    QCOMPARE(SideText(w->NewStyle), QStringLiteral("9 Февраль 1700"));
+    const QString farBefore = SideText(far);
+    QLineEdit* edit = field == "day" ? typed.DayEdit : typed.YearEdit;
+    if (action == "clear") {
+        Retype(edit, {});
+    } else if (action.startsWith(QLatin1String("end:"))) {
+        edit->setFocus();
+        edit->end(false);
+        TypeText(edit, action.mid(4));
+    } else if (action.startsWith(QLatin1String("paste:"))) {
+        PasteOver(edit, action.mid(6));
+    } else {
+        typed.MonthBox->setCurrentIndex(action.mid(6).toInt());
+    }
+    QCOMPARE(SideText(far), farBefore);
+    QVERIFY(!w->IsCurrent(far));
+    QVERIFY(w->IsCurrent(typed));
+    // Greyed as a disabled field is.
+    QCOMPARE(far.DayEdit->palette().color(QPalette::Active, QPalette::Text),
+             far.DayEdit->palette().color(QPalette::Disabled, QPalette::Text));
+    QVERIFY(typed.DayEdit->palette().color(QPalette::Active, QPalette::Text) !=
+            typed.DayEdit->palette().color(QPalette::Disabled, QPalette::Text));
+    QCOMPARE(w->DiffLabel->text(), QStringLiteral("—"));
+    QCOMPARE(w->ProblemLabel->text(), problem);
+    QVERIFY(w->ProblemLabel->isVisibleTo(w));
+    QCOMPARE(w->PairText(), problem);
+    // The other side, edited, writes this one again.
+    Retype(far.YearEdit, QStringLiteral("1701"));
+    QVERIFY(w->IsCurrent(typed) && w->IsCurrent(far));
+    QCOMPARE(SideText(typed), oldSide ? QStringLiteral("29 Январь 1701") : QStringLiteral("10 Февраль 1701"));
+    QVERIFY(!w->ProblemLabel->isVisibleTo(w));
+    QVERIFY(w->DiffLabel->text().endsWith(QStringLiteral("по новому стилю на 11 дней позже.")));
+    QVERIFY(app.boxes.isEmpty());
+}
+
+// Typing replaces what a field holds; Up and Down step the number as typed.
+void TestFeasts::converterKeys() {
+    AppFixture app(QDate(2026, 12, 16));
+    ShowMainWindow();
+    TStyleForm* w = OpenStyle();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->OldStyle.DayEdit));
+    QCOMPARE(w->OldStyle.DayEdit->selectedText(), QStringLiteral("3"));
+    TypeText(w->OldStyle.DayEdit, QStringLiteral("25"));
+    QCOMPARE(SideText(w->OldStyle), QStringLiteral("25 Декабрь 2026"));
+    QCOMPARE(SideText(w->NewStyle), QStringLiteral("7 Январь 2027"));
+    QTest::keyClick(w->OldStyle.DayEdit, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->OldStyle.YearEdit));
+    QCOMPARE(w->OldStyle.YearEdit->selectedText(), QStringLiteral("2026"));
+    TypeText(w->OldStyle.YearEdit, QStringLiteral("1917"));
+    QTest::keyClick(w->OldStyle.YearEdit, Qt::Key_Up);
+    QCOMPARE(SideText(w->OldStyle), QStringLiteral("25 Декабрь 1918"));
+    QCOMPARE(SideText(w->NewStyle), QStringLiteral("7 Январь 1919"));
+    QTest::keyClick(w->OldStyle.YearEdit, Qt::Key_Down);
+    QTest::keyClick(w->OldStyle.YearEdit, Qt::Key_Down);
+    QCOMPARE(SideText(w->NewStyle), QStringLiteral("7 Январь 1917"));
+    // A paste with blanks around is read without them.
+    PasteOver(w->NewStyle.DayEdit, QStringLiteral("  8  "));
+    QCOMPARE(SideText(w->OldStyle), QStringLiteral("26 Декабрь 1916"));
     QVERIFY(app.boxes.isEmpty());
 }
 
@@ -418,7 +755,8 @@ void TestFeasts::copyThePair() {
     // No pair to copy: what stands instead of it.
     Retype(w->OldStyle.DayEdit, QStringLiteral("31"));
     QTest::keyClick(w->OldStyle.MonthBox, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Такой даты по старому стилю нет."));
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("31 апреля 1700 года по старому стилю не бывает: в этом месяце 30 дней."));
     QVERIFY(urls.urls().isEmpty());
 }
 

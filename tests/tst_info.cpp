@@ -29,6 +29,7 @@ private slots:
     void homePageWithoutTheAboutWindow();
     void unopenedAddresses_data();
     void unopenedAddresses();
+    void linkClickedAgainWhileOpening();
     void enterClosesAbout();
     void helpText();
     void helpWindow();
@@ -178,6 +179,26 @@ void TestInfo::unopenedAddresses() {
     QCOMPARE(app.boxes[0].caption, QStringLiteral(" Ошибка"));
     QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Error);
     QCOMPARE(app.boxes[0].text, QStringLiteral("Не удалось открыть адрес:\r") + address);
+}
+
+// A link clicked again while its opener still runs (a slow browser, an opener
+// that hangs) starts nothing new: one opener per address, one box per failure.
+void TestInfo::linkClickedAgainWhileOpening() {
+    AppFixture app(QDate(2024, 12, 14));
+    UrlCatcher urls("sleep 1; exit 3");
+    app.boxes.clear();
+    for (int click = 0; click < 20; ++click) MainForm->N3->trigger();
+    QCOMPARE(platform::OpenersRunning(), 1);
+    // Another address is another opener.
+    MainForm->Home1->trigger();
+    QCOMPARE(platform::OpenersRunning(), 2);
+    QCOMPARE(urls.urls().size(), 2);
+    QCOMPARE(app.boxes.size(), 2);
+    // Once it has ended, a click opens it again.
+    MainForm->N3->trigger();
+    QCOMPARE(platform::OpenersRunning(), 1);
+    QCOMPARE(urls.urls().size(), 3);
+    QCOMPARE(app.boxes.size(), 3);
 }
 
 void TestInfo::enterClosesAbout() {

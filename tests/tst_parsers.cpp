@@ -72,12 +72,15 @@ void TestParsers::parseYearText_data() {
     QTest::newRow("tab and line end around") << "\t1918\n" << 1918;
     QTest::newRow("past the last year") << "100000" << -1;
     QTest::newRow("many digits") << "99999999999999999999" << -1;
+    QTest::newRow("six digits that are small") << "000001" << -1;
+    QTest::newRow("past the integers") << "2147483648" << -1;
     QTest::newRow("empty") << "" << -1;
     QTest::newRow("blanks only") << "   " << -1;
     QTest::newRow("minus") << "-5" << -1;
     QTest::newRow("plus") << "+5" << -1;
     QTest::newRow("hex") << "$7DF" << -1;
     QTest::newRow("0x hex") << "0x7DF" << -1;
+    QTest::newRow("x hex") << "x10" << -1;
     QTest::newRow("letter after") << "2026г" << -1;
     QTest::newRow("blank inside") << "20 26" << -1;
     QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0662\u0660\u0662\u0666") << -1;

@@ -8,6 +8,8 @@
 #include "platform/ErrorHandler.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +60,8 @@ private slots:
     void refusalsComeBack();
     void cancelAfterRefusal();
     void hostileTyping();
+    void pastedDates_data();
+    void pastedDates();
     void answersAfterMidnight_data();
     void answersAfterMidnight();
     void dateGivenAfterMidnight_data();
@@ -410,6 +414,50 @@ void TestQueries::hostileTyping() {
     CalBox->DayEdit->clear();
     CalBox->DayEdit->insert(QStringLiteral("123456"));
     QCOMPARE(CalBox->DayEdit->text(), QStringLiteral("12"));
+}
+
+// A date copied from a web page comes with blanks around it: they go before
+// the field's length applies, and a text that still does not fit is refused
+// whole, never cut to another number (a pasted 1918 once gave year 191).
+void TestQueries::pastedDates_data() {
+    QTest::addColumn<bool>("yearField"); // else the day field
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("field");  // the field's text after the paste
+    QTest::addColumn<int>("storedYear"); // after OK, with day 5 or year 2024
+    QTest::addColumn<int>("storedDay");
+    QTest::newRow("year with blanks around") << true << "  1918  " << "1918" << 1918 << 5;
+    QTest::newRow("year with a tab and a line end") << true << "\t1812\n" << "1812" << 1812 << 5;
+    QTest::newRow("five digits with blanks") << true << " 12345 " << "12345" << 12345 << 5;
+    // The dialog's own reading stays: a hexadecimal year is still one.
+    QTest::newRow("hexadecimal, as typed") << true << " x10 " << "x10" << 16 << 5;
+    QTest::newRow("six digits refused, not cut") << true << "100000" << "2024" << 2024 << 5;
+    QTest::newRow("day with blanks around") << false << " 15 " << "15" << 2024 << 15;
+    QTest::newRow("three digits of a day refused") << false << "123" << "5" << 2024 << 5;
+}
+
+void TestQueries::pastedDates() {
+    QFETCH(bool, yearField);
+    QFETCH(QString, pasted);
+    QFETCH(QString, field);
+    QFETCH(int, storedYear);
+    QFETCH(int, storedDay);
+    AppFixture app(QDate(2024, 12, 14));
+    app.script.add([&](QWidget*) {
+        CalBox->DayEdit->setText(QStringLiteral("5"));
+        QLineEdit* edit = yearField ? CalBox->YearEdit : CalBox->DayEdit;
+        edit->setFocus();
+        edit->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), field);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    CalBox->exec();
+    QCOMPARE(app.script.pending(), 0);
+    const DateEntry entry = CalBox->Entry();
+    QCOMPARE(entry.EntryStatus, EntryAccepted);
+    QCOMPARE(entry.EntryYear, storedYear);
+    QCOMPARE(entry.EntryDay, storedDay);
 }
 
 // A program left open overnight: the first answer after midnight comes

@@ -1,0 +1,110 @@
+#include "YearField.h"
+
+#include "core/Parsers.h"
+#include "engine/CalendarRules.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+// Longer than any year with blanks around it: a text past this is no year,
+// and a paste of it is refused as it comes, leaving the field as it was.
+constexpr qsizetype kLongestText = 32;
+
+} // namespace
+
+TYearField::TYearField(const QString& caption, QWidget* parent) : QSpinBox(parent), caption_(caption) {
+    setRange(engine::MinYear, engine::MaxYear);
+    // The value changes only when the user leaves the year there, not at each digit.
+    setKeyboardTracking(false);
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setAccessibleName(caption);
+    description_ = QStringLiteral("%1, от %2 до %3").arg(caption).arg(engine::MinYear).arg(engine::MaxYear);
+    setAccessibleDescription(description_);
+}
+
+QString TYearField::RefusalText() const {
+    return QStringLiteral("%1: введите число от %2 до %3.").arg(caption_).arg(engine::MinYear).arg(engine::MaxYear);
+}
+
+QValidator::State TYearField::validate(QString& input, int& pos) const {
+    // A pasted year loses the blanks around it before anything else looks at it.
+    const QString trimmed = input.trimmed();
+    if (trimmed.size() > kLongestText) return QValidator::Invalid;
+    if (trimmed.size() != input.size()) {
+        qsizetype leading = 0;
+        while (leading < input.size() && input[leading].isSpace()) ++leading;
+        pos = int(std::clamp<qsizetype>(pos - leading, 0, trimmed.size()));
+        input = trimmed;
+    }
+    // Anything else stands in the field until the user leaves it there: then
+    // it is taken, or refused with a message (the spin box alone would only
+    // stop the key, and say nothing).
+    const std::optional<int> year = ParseYearText(input);
+    return year && *year >= minimum() && *year <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+int TYearField::valueFromText(const QString& text) const { return ParseYearText(text).value_or(value()); }
+
+// No quiet correction: a text that names no year is refused by Commit.
+void TYearField::fixup(QString&) const {}
+
+bool TYearField::Commit() {
+    const std::optional<int> year = ParseYearText(lineEdit()->text());
+    if (!year || *year < minimum() || *year > maximum()) {
+        setAccessibleDescription(RefusalText());
+        emit refused(RefusalText());
+        return false;
+    }
+    setAccessibleDescription(description_);
+    setValue(*year);
+    // The same year leaves the value as it was; the text is written again all the same.
+    lineEdit()->setText(textFromValue(*year));
+    emit accepted();
+    return true;
+}
+
+void TYearField::stepBy(int steps) {
+    // A step goes from the year as typed, not from the one shown before it.
+    if (!Commit()) return;
+    QSpinBox::stepBy(steps);
+    selectAll();
+}
+
+void TYearField::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (Commit()) selectAll();
+        event->accept();
+        return;
+    // A page is a year here, as in the window's list: back and forth.
+    case Qt::Key_PageUp:
+        stepBy(-1);
+        event->accept();
+        return;
+    case Qt::Key_PageDown:
+        stepBy(1);
+        event->accept();
+        return;
+    default:
+        QSpinBox::keyPressEvent(event);
+    }
+}
+
+void TYearField::focusInEvent(QFocusEvent* event) {
+    QSpinBox::focusInEvent(event);
+    // Typing replaces the year; a click puts the cursor where the user pointed.
+    if (event->reason() != Qt::MouseFocusReason) selectAll();
+}
+
+void TYearField::focusOutEvent(QFocusEvent* event) {
+    // Leaving the field takes what was typed; a refusal is told and the year
+    // shown comes back into the field.
+    if (lineEdit()->text() != textFromValue(value())) Commit();
+    QSpinBox::focusOutEvent(event);
+}

@@ -1,0 +1,39 @@
+// A year typed into one of this program's own windows: 0..99999, decimal.
+// What is typed counts when the user leaves it there: on Enter, on leaving the
+// field and before any step. A text that names no year is refused whole,
+// with a message that names the field and the range, and the year shown stays.
+#pragma once
+
+#include <QSpinBox>
+
+class TYearField : public QSpinBox {
+    Q_OBJECT
+public:
+    // The caption is the field's name, as the message and a screen reader say it.
+    explicit TYearField(const QString& caption, QWidget* parent = nullptr);
+
+    // Takes the text as typed: the year it names becomes the value (true), or
+    // the refusal is told through refused() and the value stays (false).
+    bool Commit();
+    // What the user is told when the text names no year.
+    QString RefusalText() const;
+    // Steps from the year as typed; a text that names no year is refused instead.
+    void stepBy(int steps) override;
+
+signals:
+    void refused(const QString& message);
+    // A year was taken (the same one or another): any refusal is over.
+    void accepted();
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    int valueFromText(const QString& text) const override;
+    void fixup(QString& input) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QString caption_;
+    QString description_;
+};
