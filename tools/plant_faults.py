@@ -33,10 +33,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FAULTS = os.path.join(ROOT, "tools", "faults.txt")
 
 # The install, package and X session checks guard no rule of the program,
-# and the interrupted-run check guards the tests' own print server: they are
-# left out. Everything else is built and run, the print tests and the
-# large-file measurements included.
-SKIPPED_TESTS = r"^(install_check|deb_check|drive_check|print_interrupted_run)$"
+# the interrupted-run check guards the tests' own print server, and
+# faults_apply fails on every planted fault by its nature (the fault's text is
+# no longer found): they are left out. Everything else is built and run, the
+# print tests and the large-file measurements included.
+SKIPPED_TESTS = r"^(install_check|deb_check|drive_check|print_interrupted_run|faults_apply)$"
 
 # ctest's summary line for a test that did not pass: "NN - name (why)".
 # "Not Run" and "Disabled" name tests that never ran, so they catch nothing;
