@@ -22,7 +22,8 @@ public:
     QLineEdit* YearEdit;
     QToolButton* NextButton;
     QLabel* TitleLabel;
-    QListWidget* FeastList;
+    QLabel* StyleLabel; // in which style the dates are
+    QListWidget* FeastList = nullptr;
     QLabel* NoteLabel;
     QPushButton* CloseButton;
 
@@ -33,6 +34,7 @@ public:
     QString ListText() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
