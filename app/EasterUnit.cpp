@@ -163,7 +163,7 @@ TEasterForm::TEasterForm(QWidget* parent) : QDialog(parent) {
     // The field's own keys first: Enter shows the year typed, Page Up and Page Down step.
     YearEdit->installEventFilter(this);
     FeastList->installEventFilter(this);
-    resize(640, 560);
+    resize(680, 600);
 }
 
 void TEasterForm::CreateControls() {
@@ -204,6 +204,9 @@ void TEasterForm::CreateControls() {
     FeastList->setObjectName(QStringLiteral("FeastList"));
     FeastList->setAccessibleName(QStringLiteral("Праздники и посты"));
     FeastList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long name wraps within the window rather than hiding past its edge.
+    FeastList->setWordWrap(true);
+    FeastList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     NoteLabel = new QLabel(this);
     NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
