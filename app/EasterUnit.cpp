@@ -85,12 +85,6 @@ struct Group {
     bool (*holds)(const FeastRule& rule);
 };
 
-bool IsOneDay(const FeastRule& rule) {
-    return rule.first.fromEaster == rule.last.fromEaster && rule.first.offset == rule.last.offset &&
-           rule.first.month == rule.last.month && rule.first.day == rule.last.day &&
-           rule.first.yearsAfter == rule.last.yearsAfter;
-}
-
 const std::array<Group, 8> kGroups{{
     {"", "Пасха, праздник праздников",
      [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Pascha; }},
@@ -101,9 +95,9 @@ const std::array<Group, 8> kGroups{{
     {"Дни Великого поста, Страстной седмицы и Пятидесятницы", "",
      [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Ordinary; }},
     {"Многодневные посты", "многодневный пост",
-     [](const FeastRule& r) { return r.kind == FeastKind::Fast && !IsOneDay(r); }},
+     [](const FeastRule& r) { return r.kind == FeastKind::Fast && !engine::IsOneDay(r); }},
     {"Однодневные посты", "однодневный пост, строгий",
-     [](const FeastRule& r) { return r.kind == FeastKind::Fast && IsOneDay(r); }},
+     [](const FeastRule& r) { return r.kind == FeastKind::Fast && engine::IsOneDay(r); }},
     {"Сплошные седмицы", "сплошная седмица, без поста в среду и пятницу",
      [](const FeastRule& r) { return r.kind == FeastKind::Week; }},
     {"Дни особого поминовения усопших", "день поминовения усопших",

@@ -46,8 +46,9 @@ constexpr FeastRank Ordinary = FeastRank::Ordinary;
 // Saturday before Easter, Страстная седмица being its last six days; Петров
 // пост from the Monday after the Sunday of All Saints to the eve of the
 // apostles' day. A сплошная седмица is the week from the Monday after its
-// Sunday to the next Sunday; the Святки run from Christmas to the eve of the
-// Theophany, both of which are strict fasts. The parental Saturdays are the
+// Sunday to the next Sunday; the Святки run from Christmas to the day before
+// the Крещенский сочельник, and both сочельники are days of strict fast; so
+// are the days of the Beheading and of the Cross. The parental Saturdays are the
 // Saturday before the Sunday of the Last Judgement, the second, third and
 // fourth Saturdays of Lent, the Saturday before Trinity and the Saturday
 // before the feast of St Demetrius (26 October); Радоница is the Tuesday of
@@ -122,13 +123,6 @@ const std::vector<FeastRule> kFeastRuleList = [] {
     return rules;
 }();
 
-bool IsOneDay(const FeastRule& rule) {
-    const ChurchDay& a = rule.first;
-    const ChurchDay& b = rule.last;
-    return a.fromEaster == b.fromEaster && a.offset == b.offset && a.month == b.month && a.day == b.day &&
-           a.yearsAfter == b.yearsAfter && a.saturdayBefore == b.saturdayBefore;
-}
-
 std::size_t IndexOf(const FeastRule* rule) { return static_cast<std::size_t>(rule - kFeastRuleList.data()); }
 
 // The Julian years whose rules can reach a civil year: every rule lies in its
@@ -154,6 +148,13 @@ std::int32_t EasterDayNumber(std::int32_t year) {
 bool IsEaster(std::int32_t dayNumber) { return dayNumber == EasterDayNumber(JulianDateOf(dayNumber).year); }
 
 const std::vector<FeastRule>& FeastRules() { return kFeastRuleList; }
+
+bool IsOneDay(const FeastRule& rule) {
+    const ChurchDay& a = rule.first;
+    const ChurchDay& b = rule.last;
+    return a.fromEaster == b.fromEaster && a.offset == b.offset && a.month == b.month && a.day == b.day &&
+           a.yearsAfter == b.yearsAfter && a.saturdayBefore == b.saturdayBefore;
+}
 
 std::int32_t ChurchDayNumber(const ChurchDay& day, std::int32_t churchYear) {
     if (day.fromEaster) return EasterDayNumber(churchYear) + day.offset;

@@ -59,6 +59,9 @@ struct FeastRule {
 // пост, then the fixed ones from 1 January (Julian).
 const std::vector<FeastRule>& FeastRules();
 
+// Whether a rule names one day (a feast, a one-day fast) rather than a period.
+bool IsOneDay(const FeastRule& rule);
+
 // The day number of a church day in the church year (a Julian year).
 std::int32_t ChurchDayNumber(const ChurchDay& day, std::int32_t churchYear);
 
