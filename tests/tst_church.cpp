@@ -108,39 +108,50 @@ const FeastRule& RuleNamed(std::string_view name) {
     qFatal("no rule %s", name.data());
 }
 
+// The weekday a rule's first day must fall on, by its name and kind (0: any).
+std::int32_t NamedWeekday(const FeastRule& rule) {
+    const QString name = QString::fromUtf8(rule.name.data(), qsizetype(rule.name.size()));
+    if (rule.kind == FeastKind::ParentalSaturday) return name == "Радоница" ? 3 : 7;
+    if (name.startsWith("Неделя") || name.contains("воскресенье", Qt::CaseInsensitive) || name.contains("Воскресение") ||
+        name.contains("Троицы"))
+        return 1;
+    if (rule.kind == FeastKind::Feast && name.contains("суббота")) return 7;
+    if (rule.kind == FeastKind::Week && name != "Святки") return 2; // a week from Monday
+    return 0;
+}
+
 // What a church calendar holds every year, whatever the dates: the parental
 // days on Saturdays (Радоница on the Tuesday of the second week after Easter),
 // the Sundays on Sundays, each сплошная седмица seven days from a Monday
 // (the Святки from Christmas to the eve of the Theophany), and no fast day in
 // any сплошная седмица. Empty when all holds.
 QString WeekInvariants(std::int32_t y) {
+    static const std::vector<std::int32_t> weekdays = [] {
+        std::vector<std::int32_t> list;
+        for (const FeastRule& rule : FeastRules()) list.push_back(NamedWeekday(rule));
+        return list;
+    }();
+    static const FeastRule& christmas = RuleNamed("Рождество Христово");
+    static const FeastRule& eve = RuleNamed("Крещенский сочельник");
     auto named = [](const FeastRule& rule) { return QString::fromUtf8(rule.name.data(), qsizetype(rule.name.size())); };
-    for (const FeastRule& rule : FeastRules()) {
+    for (std::size_t i = 0; i < FeastRules().size(); ++i) {
+        const FeastRule& rule = FeastRules()[i];
         const std::int32_t first = ChurchDayNumber(rule.first, y);
-        const std::int32_t last = ChurchDayNumber(rule.last, y);
-        const QString name = named(rule);
-        const std::int32_t weekday = WeekdayOfNumber(first);
-        if (rule.kind == FeastKind::ParentalSaturday && weekday != (name == "Радоница" ? 3 : 7))
-            return QStringLiteral("%1 of %2 on weekday %3").arg(name).arg(y).arg(weekday);
-        if ((name.startsWith("Неделя") || name.contains("воскресенье", Qt::CaseInsensitive) ||
-             name.contains("Воскресение") || name.contains("Троицы")) &&
-            weekday != 1)
-            return QStringLiteral("%1 of %2 is not a Sunday").arg(name).arg(y);
-        if (rule.kind == FeastKind::Feast && name.contains("суббота") && weekday != 7)
-            return QStringLiteral("%1 of %2 is not a Saturday").arg(name).arg(y);
+        if (weekdays[i] != 0 && WeekdayOfNumber(first) != weekdays[i])
+            return QStringLiteral("%1 of %2 on weekday %3").arg(named(rule)).arg(y).arg(WeekdayOfNumber(first));
         if (rule.kind != FeastKind::Week) continue;
-        if (name == "Святки") {
-            if (first != ChurchDayNumber(RuleNamed("Рождество Христово").first, y) ||
-                last + 1 != ChurchDayNumber(RuleNamed("Крещенский сочельник").first, y + 1))
+        const std::int32_t last = ChurchDayNumber(rule.last, y);
+        if (weekdays[i] == 0) { // the Святки
+            if (first != ChurchDayNumber(christmas.first, y) || last + 1 != ChurchDayNumber(eve.first, y + 1))
                 return QStringLiteral("the Святки of %1 are not from Christmas to the eve").arg(y);
-        } else if (last - first != 6 || weekday != 2) {
-            return QStringLiteral("%1 of %2 is not a week from Monday").arg(name).arg(y);
+        } else if (last - first != 6) {
+            return QStringLiteral("%1 of %2 is not seven days").arg(named(rule)).arg(y);
         }
         for (const FeastRule& fast : FeastRules()) {
             if (fast.kind != FeastKind::Fast) continue;
             for (std::int32_t year = std::max(MinYear, y - 1); year <= std::min(MaxYear, y + 1); ++year)
                 if (ChurchDayNumber(fast.first, year) <= last && ChurchDayNumber(fast.last, year) >= first)
-                    return QStringLiteral("%1 of %2 holds a day of %3").arg(name).arg(y).arg(named(fast));
+                    return QStringLiteral("%1 of %2 holds a day of %3").arg(named(rule)).arg(y).arg(named(fast));
         }
     }
     return {};
