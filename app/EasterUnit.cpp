@@ -22,8 +22,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 using engine::CivilDate;
+using engine::FeastKind;
 using engine::FeastOccurrence;
+using engine::FeastRank;
+using engine::FeastRule;
 
 namespace {
 
@@ -31,40 +36,114 @@ QString DayAndMonth(const CivilDate& date) {
     return Q(engine::DayMonthText(date.day, date.month));
 }
 
-// "12 апреля, воскресенье", with the year when it is not the year shown.
-QString ShownDate(std::int32_t dayNumber, std::int32_t shownYear, bool withYear) {
-    const CivilDate date = engine::DateFromDayNumber(dayNumber);
-    QString text = withYear || date.year != shownYear ? Q(engine::FullDateText(date)) : DayAndMonth(date);
-    return text + QStringLiteral(", ") + Q(engine::WeekdayName(engine::WeekdayOfNumber(dayNumber)));
+// Each row's text as a copy gives it.
+constexpr int kCopiedRole = Qt::UserRole;
+
+// Where the calendar ends: a day past it is said in words, not as a date.
+const QString kPastRange = QStringLiteral("после 31 декабря 99999 года, за пределами календаря");
+
+// "12 апреля", with the year when it is not the year shown.
+QString DateText(const CivilDate& date, std::int32_t shownYear, bool withYear) {
+    return withYear || date.year != shownYear ? Q(engine::FullDateText(date)) : DayAndMonth(date);
 }
 
-// One line of the list: the date, or the first and the last day, then the name.
-QString OccurrenceLine(const FeastOccurrence& o, std::int32_t shownYear, bool withYear) {
+// "12 апреля, воскресенье"; a day past the calendar's end in words.
+QString ShownDate(std::int32_t dayNumber, std::int32_t shownYear, bool withYear) {
+    if (engine::IsPastRange(dayNumber)) return kPastRange;
+    return DateText(engine::DateFromDayNumber(dayNumber), shownYear, withYear) + QStringLiteral(", ") +
+           Q(engine::WeekdayName(engine::WeekdayOfNumber(dayNumber)));
+}
+
+// The church's own date of a fixed feast or fast, where the civil date is
+// another: "25 декабря 2025 года по старому стилю".
+QString JulianDates(const FeastOccurrence& o, bool withYear) {
+    if (o.rule->first.fromEaster) return {};
+    const CivilDate first = engine::JulianDateOf(o.first);
+    const CivilDate last = engine::JulianDateOf(o.last);
+    if (first == engine::DateFromDayNumber(o.first) && (engine::IsPastRange(o.last) || last == engine::DateFromDayNumber(o.last)))
+        return {};
+    const std::int32_t civilYear = engine::IsPastRange(o.first) ? engine::MaxYear : engine::DateFromDayNumber(o.first).year;
+    QString text = DateText(first, civilYear, withYear);
+    if (o.last != o.first) text += QStringLiteral(" – ") + DateText(last, civilYear, withYear);
+    return text + QStringLiteral(" по старому стилю");
+}
+
+// The date, or the first and the last day, then the church date in brackets.
+QString OccurrenceDates(const FeastOccurrence& o, std::int32_t shownYear, bool withYear) {
     QString dates = ShownDate(o.first, shownYear, withYear);
     if (o.last != o.first) dates += QStringLiteral(" – ") + ShownDate(o.last, shownYear, withYear);
-    return dates + QStringLiteral(" — ") + Q(o.rule->name);
+    const QString julian = JulianDates(o, withYear);
+    if (!julian.isEmpty()) dates += QStringLiteral(" (") + julian + QLatin1Char(')');
+    return dates;
 }
 
-// What the dates cannot show: a feast the year does not hold, and one it holds twice.
-QStringList YearNotes(std::int32_t year, const std::vector<FeastOccurrence>& list) {
+QString OccurrenceLine(const FeastOccurrence& o, std::int32_t shownYear, bool withYear) {
+    return OccurrenceDates(o, shownYear, withYear) + QStringLiteral(" — ") + Q(o.rule->name);
+}
+
+// The groups of the list, as a printed church calendar sets them apart:
+// Пасха above all, the feasts by rank, then the fasts, the weeks without
+// fasting and the days of remembrance of the departed.
+struct Group {
+    const char* title; // empty: the rows stand without a heading
+    const char* rowWords; // what a screen reader says after each row
+    bool (*holds)(const FeastRule& rule);
+};
+
+const std::array<Group, 8> kGroups{{
+    {"", "Пасха, праздник праздников",
+     [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Pascha; }},
+    {"Двунадесятые праздники", "двунадесятый праздник",
+     [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Twelve; }},
+    {"Великие праздники", "великий праздник",
+     [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Great; }},
+    {"Дни Великого поста, Страстной седмицы и Пятидесятницы", "",
+     [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Ordinary; }},
+    {"Многодневные посты", "многодневный пост",
+     [](const FeastRule& r) { return r.kind == FeastKind::Fast && !engine::IsOneDay(r); }},
+    {"Однодневные посты", "однодневный пост, строгий",
+     [](const FeastRule& r) { return r.kind == FeastKind::Fast && engine::IsOneDay(r); }},
+    {"Сплошные седмицы", "сплошная седмица, без поста в среду и пятницу",
+     [](const FeastRule& r) { return r.kind == FeastKind::Week; }},
+    {"Дни особого поминовения усопших", "день поминовения усопших",
+     [](const FeastRule& r) { return r.kind == FeastKind::ParentalSaturday; }},
+}};
+
+QString StyleLine(engine::YearStyle style) {
+    switch (style) {
+    case engine::YearStyle::Old: return QStringLiteral("Даты — по старому стилю (юлианскому календарю)");
+    case engine::YearStyle::Both:
+        return QStringLiteral("Даты до 31 января — по старому стилю (юлианскому календарю), с 14 февраля — "
+                              "по новому стилю (григорианскому календарю)");
+    case engine::YearStyle::New: break;
+    }
+    return QStringLiteral("Даты — по новому стилю (григорианскому календарю)");
+}
+
+// "28 ноября 2025 года – 6 января", or the one day.
+QString NoteDates(const FeastOccurrence& o, std::int32_t year) {
+    auto one = [year](std::int32_t day) {
+        return engine::IsPastRange(day) ? kPastRange : DateText(engine::DateFromDayNumber(day), year, false);
+    };
+    return o.last == o.first ? one(o.first) : one(o.first) + QStringLiteral(" – ") + one(o.last);
+}
+
+// What the dates cannot show: a feast or fast the year does not hold, and one it holds twice.
+QStringList YearNotes(const engine::ChurchYearReport& report) {
     QStringList notes;
-    const std::vector<int> counts = engine::OccurrenceCounts(list);
-    const auto& rules = engine::FeastRules();
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-        const engine::FeastRule& rule = rules[i];
-        const QString name = QStringLiteral("«") + Q(rule.name) + QStringLiteral("»");
-        if (counts[i] == 0) {
-            // Taken out by the lag: the year's own feast falls in the next civil year.
-            const std::int32_t day = engine::ChurchDayNumber(rule.first, year);
+    for (const engine::YearNote& note : report.notes) {
+        const QString name = QStringLiteral("«") + Q(note.rule->name) + QStringLiteral("»");
+        if (note.what == engine::YearNote::What::Missing) {
+            const std::int32_t day = note.occurrences.front().first;
+            const QString civil = engine::IsPastRange(day) ? QStringLiteral("день ") + kPastRange
+                                                           : Q(engine::FullDateText(engine::DateFromDayNumber(day)));
             notes << QStringLiteral("В %1 году нет: %2 — %3 %4 приходится на %5.")
-                         .arg(year)
-                         .arg(name, Q(engine::FullDateText(engine::JulianDateOf(day))), Q(engine::OldStyle),
-                              Q(engine::FullDateText(engine::DateFromDayNumber(day))));
-        } else if (counts[i] == 2 && rule.kind == engine::FeastKind::Feast) {
+                         .arg(report.year)
+                         .arg(name, Q(engine::FullDateText(engine::JulianDateOf(day))), Q(engine::OldStyle), civil);
+        } else {
             QStringList dates;
-            for (const FeastOccurrence& o : list)
-                if (o.rule == &rule) dates << DayAndMonth(engine::DateFromDayNumber(o.first));
-            notes << QStringLiteral("В %1 году дважды: %2 — %3.").arg(year).arg(name, dates.join(QStringLiteral(" и ")));
+            for (const FeastOccurrence& o : note.occurrences) dates << NoteDates(o, report.year);
+            notes << QStringLiteral("В %1 году дважды: %2 — %3.").arg(report.year).arg(name, dates.join(QStringLiteral(" и ")));
         }
     }
     return notes;
@@ -84,7 +163,7 @@ TEasterForm::TEasterForm(QWidget* parent) : QDialog(parent) {
     new TCopyKeys(this, [this] { platform::CopyText(CopiedText()); });
     // The list would scroll by a page: here the page is the year, as in the field.
     FeastList->installEventFilter(this);
-    resize(520, 480);
+    resize(680, 600);
 }
 
 void TEasterForm::CreateControls() {
@@ -122,6 +201,10 @@ void TEasterForm::CreateControls() {
     title.setBold(true);
     TitleLabel->setFont(title);
 
+    StyleLabel = new QLabel(this);
+    StyleLabel->setObjectName(QStringLiteral("StyleLabel"));
+    StyleLabel->setWordWrap(true);
+
     FeastList = new QListWidget(this);
     FeastList->setObjectName(QStringLiteral("FeastList"));
     FeastList->setAccessibleName(QStringLiteral("Праздники и посты"));
@@ -129,6 +212,9 @@ void TEasterForm::CreateControls() {
     FeastList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FeastList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FeastList, &QWidget::customContextMenuRequested, this, &TEasterForm::ListMenu);
+    // A long name wraps within the window rather than hiding past its edge.
+    FeastList->setWordWrap(true);
+    FeastList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     NoteLabel = new QLabel(this);
     NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
@@ -154,6 +240,7 @@ void TEasterForm::CreateControls() {
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
     column->addWidget(YearMessage);
+    column->addWidget(StyleLabel);
     column->addWidget(FeastList, 1);
     column->addWidget(NoteLabel);
     column->addLayout(bottom);
@@ -173,14 +260,45 @@ void TEasterForm::ShowYear(std::int32_t year) {
     const QString title = QStringLiteral("Праздники и посты %1 года").arg(year);
     TitleLabel->setText(title);
     FeastList->setAccessibleDescription(title);
+    const engine::ChurchYearReport report = engine::ChurchYearReportOf(year);
+    const QString style = StyleLine(report.style);
+    StyleLabel->setText(style);
+    StyleLabel->setAccessibleName(style);
     FeastList->clear();
-    copyLines_ = QStringList{title};
-    const std::vector<FeastOccurrence> list = engine::FeastsOfCivilYear(year);
-    for (const FeastOccurrence& o : list) {
-        FeastList->addItem(OccurrenceLine(o, year, false));
-        copyLines_ << OccurrenceLine(o, year, true);
+    copyLines_ = QStringList{title, style};
+    // The feasts in the program's red, Пасха and the twelve feasts in bold;
+    // the words of each row's group say the same to a screen reader and in a copy.
+    const QColor red = platform::InkOn(Qt::red, palette(), QPalette::Base);
+    for (const Group& group : kGroups) {
+        bool headed = false;
+        for (const FeastOccurrence& o : report.occurrences) {
+            if (!group.holds(*o.rule)) continue;
+            if (!headed && *group.title) {
+                auto* heading = new QListWidgetItem(QString::fromUtf8(group.title), FeastList);
+                heading->setFlags(Qt::ItemIsEnabled);
+                QFont bold = FeastList->font();
+                bold.setBold(true);
+                heading->setFont(bold);
+                heading->setData(Qt::AccessibleTextRole, QString::fromUtf8(group.title) + QLatin1Char(':'));
+                heading->setData(kCopiedRole, QString::fromUtf8(group.title) + QLatin1Char(':'));
+                copyLines_ << heading->data(kCopiedRole).toString();
+            }
+            headed = true;
+            auto* item = new QListWidgetItem(OccurrenceLine(o, year, false), FeastList);
+            const QString words = QString::fromUtf8(group.rowWords);
+            item->setData(Qt::AccessibleTextRole, words.isEmpty() ? item->text() : item->text() + QStringLiteral(", ") + words);
+            if (o.rule->kind == FeastKind::Feast && o.rule->rank != FeastRank::Ordinary) {
+                item->setForeground(red);
+                QFont font = FeastList->font();
+                font.setBold(o.rule->rank != FeastRank::Great);
+                item->setFont(font);
+            }
+            // A copy says the year with every date, the list only where it is another.
+            item->setData(kCopiedRole, OccurrenceLine(o, year, true));
+            copyLines_ << item->data(kCopiedRole).toString();
+        }
     }
-    const QStringList notes = YearNotes(year, list);
+    const QStringList notes = YearNotes(report);
     NoteLabel->setText(notes.join(QLatin1Char('\n')));
     NoteLabel->setAccessibleName(notes.join(QLatin1Char(' ')));
     NoteLabel->setVisible(!notes.isEmpty());
@@ -190,12 +308,19 @@ void TEasterForm::ShowYear(std::int32_t year) {
     QAccessible::updateAccessibility(&changed);
 }
 
+void TEasterForm::changeEvent(QEvent* event) {
+    // The red of the feasts follows a palette changed while the window is open
+    // (the list takes the window's palette, and this event comes first).
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && FeastList) ShowYear(year_);
+}
+
 QString TEasterForm::ListText() const { return copyLines_.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
 
 QString TEasterForm::CopiedText() const {
     QStringList rows;
     for (int row = 0; row < FeastList->count(); ++row)
-        if (FeastList->item(row)->isSelected()) rows << copyLines_.value(row + 1);
+        if (FeastList->item(row)->isSelected()) rows << FeastList->item(row)->data(kCopiedRole).toString();
     return rows.isEmpty() ? ListText() : rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

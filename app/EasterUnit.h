@@ -23,7 +23,8 @@ public:
     QLabel* YearMessage; // what was wrong with the year typed, beside the field
     QToolButton* NextButton;
     QLabel* TitleLabel;
-    QListWidget* FeastList;
+    QLabel* StyleLabel; // in which style the dates are
+    QListWidget* FeastList = nullptr;
     QLabel* NoteLabel;
     QPushButton* CloseButton;
 
@@ -36,6 +37,7 @@ public:
     QString CopiedText() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -47,6 +47,18 @@ QStringList HelpLines() {
         QStringLiteral("года, «Старый и новый стиль» "),
         QStringLiteral("переведёт дату со старого стиля "),
         QStringLiteral("на новый и обратно."),
+        QStringLiteral("Строка над списком праздников "),
+        QStringLiteral("говорит, по какому стилю даты; "),
+        QStringLiteral("у неподвижных праздников в скобках "),
+        QStringLiteral("дата по старому стилю. Красным — "),
+        QStringLiteral("Пасха, двунадесятые и великие "),
+        QStringLiteral("праздники, жирным — Пасха и "),
+        QStringLiteral("двунадесятые. Посты, сплошные "),
+        QStringLiteral("седмицы и дни поминовения усопших "),
+        QStringLiteral("идут отдельно. В поле года Enter "),
+        QStringLiteral("показывает год, PgUp и PgDn — "),
+        QStringLiteral("предыдущий и следующий; Ctrl+C "),
+        QStringLiteral("копирует список или пару дат."),
         QStringLiteral("Замечания и предложения шлите сюда: "),
         Q(settings::MakerEmail),
         QString(25, QLatin1Char(' ')),
@@ -62,12 +74,13 @@ THelpBox::THelpBox(QWidget* parent) : QWidget(parent) {
     setWindowFlags(platform::ProgramWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                                  Qt::WindowStaysOnTopHint));
     setFont(platform::DialogFont());
-    setFixedSize(227, 349);
+    // Taller than the first help by the paragraph on the church calendar's window.
+    setFixedSize(227, 517);
     move(275, 132);
 
     HelpMemo = new QTextEdit(this);
     HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
-    HelpMemo->setGeometry(0, 0, 227, 349);
+    HelpMemo->setGeometry(0, 0, 227, 517);
     HelpMemo->setReadOnly(true);
     HelpMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     HelpMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

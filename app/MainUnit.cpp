@@ -213,11 +213,16 @@ std::optional<GreetingBox> FindGreeting(int month, int day, int weekday) {
 }
 
 std::optional<GreetingBox> FindDayGreeting(int year, int month, int day, int weekday) {
-    // One box at most: where the table greets, its greeting stands.
-    if (auto greeting = FindGreeting(month, day, weekday)) return greeting;
-    if (engine::IsEaster(engine::DayNumber(year, month, day)))
-        return GreetingBox{QStringLiteral("Христос воскресе!"), QStringLiteral(" Праздники"), BoxIcon::Warning};
-    return std::nullopt;
+    const std::int32_t dayNumber = engine::DayNumber(year, month, day);
+    std::optional<GreetingBox> greeting = FindGreeting(month, day, weekday);
+    // After 2100 7 January lies in the Nativity fast: the church's Christmas greets instead.
+    if (greeting && month == 1 && day == 7 && !engine::ChristmasGreetedOnJanuarySeventh(year)) greeting.reset();
+    const QString church = Q(engine::ChurchGreeting(dayNumber));
+    if (church.isEmpty()) return greeting;
+    // Both in the one box, the table's first.
+    if (greeting) greeting->text += QLatin1Char('\r') + church;
+    else greeting = GreetingBox{church, QStringLiteral(" Праздники"), BoxIcon::Warning};
+    return greeting;
 }
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {

@@ -132,5 +132,6 @@ struct GreetingBox {
     platform::BoxIcon icon;
 };
 std::optional<GreetingBox> FindGreeting(int month, int day, int weekday);
-// The greeting of the day: the table's, or on Easter the Easter greeting.
+// The greeting of the day: the table's, then in the same box the church calendar's
+// (Easter; Christmas after 2100, when 7 January no longer greets).
 std::optional<GreetingBox> FindDayGreeting(int year, int month, int day, int weekday);

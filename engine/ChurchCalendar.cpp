@@ -13,57 +13,127 @@ namespace {
 constexpr std::int32_t Sunday = 1;
 
 constexpr ChurchDay Easter(std::int32_t offset) { return {true, offset, 0, 0}; }
-constexpr ChurchDay Julian(std::int32_t month, std::int32_t day) { return {false, 0, month, day}; }
+constexpr ChurchDay Julian(std::int32_t month, std::int32_t day, std::int32_t yearsAfter = 0) {
+    return {false, 0, month, day, yearsAfter, false};
+}
+constexpr ChurchDay SaturdayBefore(std::int32_t month, std::int32_t day) { return {false, 0, month, day, 0, true}; }
 
-constexpr FeastRule OneDay(std::string_view name, ChurchDay day) { return {name, FeastKind::Feast, day, day}; }
+// One row of the church calendar: the rule, and the sentence that
+// «О сегодняшнем дне» says on each of its days.
+struct Entry {
+    FeastRule rule;
+    std::string_view today;
+};
 
-// The movable feasts and periods first, then the fixed ones in the order of
-// the year. Великий пост runs from the Monday after Прощёное воскресенье to
-// the Saturday before Easter; Петров пост from the Monday after the Sunday
-// of All Saints to the eve of Петра и Павла.
-const std::array<FeastRule, 25> kFeastRules{{
-    {"Масленица", FeastKind::Week, Easter(-55), Easter(-49)},
-    OneDay("Прощёное воскресенье", Easter(-49)),
-    {"Великий пост", FeastKind::Fast, Easter(-48), Easter(-1)},
-    OneDay("Вход Господень в Иерусалим (Вербное воскресенье)", Easter(-7)),
-    OneDay("Пасха", Easter(0)),
-    OneDay("Радоница", Easter(9)),
-    OneDay("Вознесение Господне", Easter(39)),
-    OneDay("Троица", Easter(49)),
-    {"Петров пост", FeastKind::Fast, Easter(57), Julian(6, 28)},
-    OneDay("Обрезание Господне", Julian(1, 1)),
-    OneDay("Крещение Господне", Julian(1, 6)),
-    OneDay("Сретение Господне", Julian(2, 2)),
-    OneDay("Благовещение", Julian(3, 25)),
-    OneDay("Рождество Иоанна Предтечи", Julian(6, 24)),
-    OneDay("Петра и Павла", Julian(6, 29)),
-    {"Успенский пост", FeastKind::Fast, Julian(8, 1), Julian(8, 14)},
-    OneDay("Преображение Господне", Julian(8, 6)),
-    OneDay("Успение Богородицы", Julian(8, 15)),
-    OneDay("Усекновение главы Иоанна Предтечи", Julian(8, 29)),
-    OneDay("Рождество Богородицы", Julian(9, 8)),
-    OneDay("Воздвижение Креста", Julian(9, 14)),
-    OneDay("Покров", Julian(10, 1)),
-    {"Рождественский пост", FeastKind::Fast, Julian(11, 15), Julian(12, 24)},
-    OneDay("Введение во храм", Julian(11, 21)),
-    OneDay("Рождество Христово", Julian(12, 25)),
+constexpr Entry Day(std::string_view name, FeastRank rank, ChurchDay day, std::string_view today) {
+    return {{name, FeastKind::Feast, rank, day, day}, today};
+}
+constexpr Entry Period(std::string_view name, FeastKind kind, ChurchDay first, ChurchDay last,
+                       std::string_view today) {
+    return {{name, kind, FeastRank::Ordinary, first, last}, today};
+}
+constexpr Entry Parental(std::string_view name, ChurchDay day, std::string_view today) {
+    return {{name, FeastKind::ParentalSaturday, FeastRank::Ordinary, day, day}, today};
+}
+
+constexpr FeastRank Pascha = FeastRank::Pascha;
+constexpr FeastRank Twelve = FeastRank::Twelve;
+constexpr FeastRank Great = FeastRank::Great;
+constexpr FeastRank Ordinary = FeastRank::Ordinary;
+
+// The names as the church calendars of the Moscow Patriarchate print them.
+// Великий пост runs from the Monday after Прощёное воскресенье to the
+// Saturday before Easter, Страстная седмица being its last six days; Петров
+// пост from the Monday after the Sunday of All Saints to the eve of the
+// apostles' day. A сплошная седмица is the week from the Monday after its
+// Sunday to the next Sunday; the Святки run from Christmas to the day before
+// the Крещенский сочельник, and both сочельники are days of strict fast; so
+// are the days of the Beheading and of the Cross. The parental Saturdays are the
+// Saturday before the Sunday of the Last Judgement, the second, third and
+// fourth Saturdays of Lent, the Saturday before Trinity and the Saturday
+// before the feast of St Demetrius (26 October); Радоница is the Tuesday of
+// the second week after Easter.
+const std::array<Entry, 46> kEntries{{
+    Period("Седмица мытаря и фарисея", FeastKind::Week, Easter(-69), Easter(-63),
+           "Идёт сплошная седмица мытаря и фарисея."),
+    Parental("Вселенская родительская (мясопустная) суббота", Easter(-57),
+             "Сегодня Вселенская родительская (мясопустная) суббота."),
+    Period("Масленица (сырная седмица)", FeastKind::Week, Easter(-55), Easter(-49), "Идёт Масленица."),
+    Day("Прощёное воскресенье", Ordinary, Easter(-49), "Сегодня Прощёное воскресенье."),
+    Period("Великий пост", FeastKind::Fast, Easter(-48), Easter(-1), "Идёт Великий пост."),
+    Parental("Родительская суббота 2-й седмицы Великого поста", Easter(-36),
+             "Сегодня родительская суббота второй седмицы Великого поста."),
+    Parental("Родительская суббота 3-й седмицы Великого поста", Easter(-29),
+             "Сегодня родительская суббота третьей седмицы Великого поста."),
+    Parental("Родительская суббота 4-й седмицы Великого поста", Easter(-22),
+             "Сегодня родительская суббота четвёртой седмицы Великого поста."),
+    Day("Лазарева суббота", Ordinary, Easter(-8), "Сегодня Лазарева суббота."),
+    Day("Вход Господень в Иерусалим (Вербное воскресенье)", Twelve, Easter(-7),
+        "Сегодня Вход Господень в Иерусалим — Вербное воскресенье."),
+    Period("Страстная седмица", FeastKind::Fast, Easter(-6), Easter(-1), "Идёт Страстная седмица."),
+    Day("Великий четверг", Ordinary, Easter(-3), "Сегодня Великий четверг."),
+    Day("Великая пятница", Ordinary, Easter(-2), "Сегодня Великая пятница."),
+    Day("Великая суббота", Ordinary, Easter(-1), "Сегодня Великая суббота."),
+    Day("Светлое Христово Воскресение. Пасха", Pascha, Easter(0), "Сегодня Светлое Христово Воскресение — Пасха."),
+    Period("Светлая седмица", FeastKind::Week, Easter(1), Easter(7), "Идёт Светлая седмица."),
+    Parental("Радоница", Easter(9), "Сегодня Радоница — день особого поминовения усопших."),
+    Day("Вознесение Господне", Twelve, Easter(39), "Сегодня Вознесение Господне."),
+    Parental("Троицкая родительская суббота", Easter(48), "Сегодня Троицкая родительская суббота."),
+    Day("День Святой Троицы. Пятидесятница", Twelve, Easter(49), "Сегодня День Святой Троицы — Пятидесятница."),
+    Period("Троицкая седмица", FeastKind::Week, Easter(50), Easter(56), "Идёт сплошная Троицкая седмица."),
+    Day("День Святого Духа (Духов день)", Ordinary, Easter(50), "Сегодня День Святого Духа."),
+    Day("Неделя Всех святых", Ordinary, Easter(56), "Сегодня Неделя Всех святых."),
+    Period("Петров пост", FeastKind::Fast, Easter(57), Julian(6, 28), "Идёт Петров пост."),
+    Day("Обрезание Господне", Great, Julian(1, 1), "Сегодня Обрезание Господне."),
+    Period("Крещенский сочельник", FeastKind::Fast, Julian(1, 5), Julian(1, 5),
+           "Сегодня Крещенский сочельник, строгий пост."),
+    Day("Святое Богоявление. Крещение Господне", Twelve, Julian(1, 6),
+        "Сегодня Святое Богоявление — Крещение Господне."),
+    Day("Сретение Господне", Twelve, Julian(2, 2), "Сегодня Сретение Господне."),
+    Day("Благовещение Пресвятой Богородицы", Twelve, Julian(3, 25), "Сегодня Благовещение Пресвятой Богородицы."),
+    Day("Рождество Пророка, Предтечи и Крестителя Господня Иоанна", Great, Julian(6, 24),
+        "Сегодня Рождество Иоанна Предтечи."),
+    Day("Святых первоверховных апостолов Петра и Павла", Great, Julian(6, 29),
+        "Сегодня день святых первоверховных апостолов Петра и Павла."),
+    Period("Успенский пост", FeastKind::Fast, Julian(8, 1), Julian(8, 14), "Идёт Успенский пост."),
+    Day("Преображение Господне", Twelve, Julian(8, 6), "Сегодня Преображение Господне."),
+    Day("Успение Пресвятой Богородицы", Twelve, Julian(8, 15), "Сегодня Успение Пресвятой Богородицы."),
+    Day("Усекновение главы Иоанна Предтечи", Great, Julian(8, 29), "Сегодня Усекновение главы Иоанна Предтечи."),
+    Period("Пост в день Усекновения главы Иоанна Предтечи", FeastKind::Fast, Julian(8, 29), Julian(8, 29),
+           "Это день строгого поста."),
+    Day("Рождество Пресвятой Богородицы", Twelve, Julian(9, 8), "Сегодня Рождество Пресвятой Богородицы."),
+    Day("Воздвижение Креста Господня", Twelve, Julian(9, 14), "Сегодня Воздвижение Креста Господня."),
+    Period("Пост в день Воздвижения Креста Господня", FeastKind::Fast, Julian(9, 14), Julian(9, 14),
+           "Это день строгого поста."),
+    Day("Покров Пресвятой Богородицы", Great, Julian(10, 1), "Сегодня Покров Пресвятой Богородицы."),
+    Parental("Димитриевская родительская суббота", SaturdayBefore(10, 26),
+             "Сегодня Димитриевская родительская суббота."),
+    Period("Рождественский пост", FeastKind::Fast, Julian(11, 15), Julian(12, 24), "Идёт Рождественский пост."),
+    Day("Введение во храм Пресвятой Богородицы", Twelve, Julian(11, 21),
+        "Сегодня Введение во храм Пресвятой Богородицы."),
+    Period("Рождественский сочельник", FeastKind::Fast, Julian(12, 24), Julian(12, 24),
+           "Сегодня Рождественский сочельник, строгий пост."),
+    Day("Рождество Христово", Twelve, Julian(12, 25), "Сегодня Рождество Христово."),
+    Period("Святки", FeastKind::Week, Julian(12, 25), Julian(1, 4, 1), "Идут Святки."),
 }};
 
-const std::vector<FeastRule> kFeastRuleList(kFeastRules.begin(), kFeastRules.end());
+const std::vector<FeastRule> kFeastRuleList = [] {
+    std::vector<FeastRule> rules;
+    for (const Entry& entry : kEntries) rules.push_back(entry.rule);
+    return rules;
+}();
+
+std::size_t IndexOf(const FeastRule* rule) { return static_cast<std::size_t>(rule - kFeastRuleList.data()); }
+
+// The Julian years whose rules can reach a civil year: every rule lies in its
+// church year but the Святки, which run into the next one.
+std::int32_t FirstChurchYearFor(std::int32_t firstDay) {
+    return std::max(MinYear, JulianDateOf(firstDay).year - 1);
+}
 
 // The first Sunday strictly after a day.
 std::int32_t SundayAfter(std::int32_t dayNumber) {
     return dayNumber + 7 - (WeekdayOfNumber(dayNumber) - Sunday); // [+1, +7]
-}
-
-// "A, B и C".
-std::string JoinedNames(const std::vector<std::string_view>& names) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) text += i + 1 == names.size() ? " и " : ", ";
-        text += names[i];
-    }
-    return text;
 }
 
 } // namespace
@@ -79,18 +149,27 @@ bool IsEaster(std::int32_t dayNumber) { return dayNumber == EasterDayNumber(Juli
 
 const std::vector<FeastRule>& FeastRules() { return kFeastRuleList; }
 
+bool IsOneDay(const FeastRule& rule) {
+    const ChurchDay& a = rule.first;
+    const ChurchDay& b = rule.last;
+    return a.fromEaster == b.fromEaster && a.offset == b.offset && a.month == b.month && a.day == b.day &&
+           a.yearsAfter == b.yearsAfter && a.saturdayBefore == b.saturdayBefore;
+}
+
 std::int32_t ChurchDayNumber(const ChurchDay& day, std::int32_t churchYear) {
     if (day.fromEaster) return EasterDayNumber(churchYear) + day.offset;
-    return JulianDayNumber(churchYear, day.month, day.day);
+    const std::int32_t date = JulianDayNumber(churchYear + day.yearsAfter, day.month, day.day);
+    if (!day.saturdayBefore) return date;
+    // Weekday 7 is Saturday: a Saturday date goes back a whole week.
+    const std::int32_t back = (WeekdayOfNumber(date) % 7);
+    return date - (back == 0 ? 7 : back);
 }
 
 std::vector<FeastOccurrence> FeastsOfCivilYear(std::int32_t year) {
     const std::int32_t firstDay = DayNumber(year, 1, 1);
     const std::int32_t lastDay = DayNumber(year, 12, 31);
-    // Every feast and fast of a church year lies inside its Julian year, so
-    // only the Julian years the civil year touches can bring one.
     std::vector<FeastOccurrence> list;
-    for (std::int32_t churchYear = JulianDateOf(firstDay).year; churchYear <= JulianDateOf(lastDay).year; ++churchYear)
+    for (std::int32_t churchYear = FirstChurchYearFor(firstDay); churchYear <= JulianDateOf(lastDay).year; ++churchYear)
         for (const FeastRule& rule : kFeastRuleList) {
             const std::int32_t first = ChurchDayNumber(rule.first, churchYear);
             const std::int32_t last = ChurchDayNumber(rule.last, churchYear);
@@ -103,31 +182,81 @@ std::vector<FeastOccurrence> FeastsOfCivilYear(std::int32_t year) {
 
 std::vector<int> OccurrenceCounts(const std::vector<FeastOccurrence>& list) {
     std::vector<int> counts(kFeastRuleList.size(), 0);
-    for (const FeastOccurrence& o : list) ++counts[static_cast<std::size_t>(o.rule - kFeastRuleList.data())];
+    for (const FeastOccurrence& o : list) ++counts[IndexOf(o.rule)];
     return counts;
 }
 
-std::string ChurchDayLine(std::int32_t dayNumber) {
-    std::vector<std::string_view> feasts;
-    std::string periods;
-    for (const FeastOccurrence& o : FeastsOfCivilYear(DateFromDayNumber(dayNumber).year)) {
-        if (dayNumber < o.first || dayNumber > o.last) continue;
-        switch (o.rule->kind) {
-        case FeastKind::Feast:
-            feasts.push_back(o.rule->name);
-            break;
-        case FeastKind::Fast:
-            periods += " Идёт " + std::string(o.rule->name) + ".";
-            break;
-        case FeastKind::Week:
-            periods += " " + std::string(o.rule->name) + ".";
+DayMarks MarksOfDay(std::int32_t dayNumber) {
+    DayMarks marks;
+    const std::int32_t lastChurchYear = std::min(MaxYear, JulianDateOf(dayNumber).year);
+    for (const FeastRule& rule : kFeastRuleList)
+        for (std::int32_t churchYear = FirstChurchYearFor(dayNumber); churchYear <= lastChurchYear; ++churchYear) {
+            if (dayNumber < ChurchDayNumber(rule.first, churchYear) || dayNumber > ChurchDayNumber(rule.last, churchYear))
+                continue;
+            marks.rules.push_back(&rule);
+            switch (rule.kind) {
+            case FeastKind::Feast:
+                marks.pascha = marks.pascha || rule.rank == FeastRank::Pascha;
+                marks.twelve = marks.twelve || rule.rank == FeastRank::Twelve;
+                marks.great = marks.great || rule.rank == FeastRank::Great;
+                break;
+            case FeastKind::Fast: marks.fast = true; break;
+            case FeastKind::Week: marks.continuousWeek = true; break;
+            case FeastKind::ParentalSaturday: marks.parentalSaturday = true; break;
+            }
             break;
         }
+    return marks;
+}
+
+YearStyle StyleOfCivilYear(std::int32_t year) {
+    if (year < SwitchYear) return YearStyle::Old;
+    return year == SwitchYear ? YearStyle::Both : YearStyle::New;
+}
+
+bool IsPastRange(std::int32_t dayNumber) { return dayNumber > DayNumber(MaxYear, 12, 31); }
+
+ChurchYearReport ChurchYearReportOf(std::int32_t year) {
+    ChurchYearReport report{year, StyleOfCivilYear(year), FeastsOfCivilYear(year), {}};
+    const std::vector<int> counts = OccurrenceCounts(report.occurrences);
+    for (std::size_t i = 0; i < kFeastRuleList.size(); ++i) {
+        const FeastRule& rule = kFeastRuleList[i];
+        if (counts[i] == 0) {
+            // The lag has carried the year's own occurrence into the next civil year.
+            report.notes.push_back({YearNote::What::Missing, &rule,
+                                    {{&rule, year, ChurchDayNumber(rule.first, year), ChurchDayNumber(rule.last, year)}}});
+        } else if (counts[i] > 1) {
+            YearNote note{YearNote::What::Twice, &rule, {}};
+            for (const FeastOccurrence& o : report.occurrences)
+                if (o.rule == &rule) note.occurrences.push_back(o);
+            report.notes.push_back(std::move(note));
+        }
     }
-    std::string line = feasts.empty() ? std::string() : "Сегодня " + JoinedNames(feasts) + ".";
-    line += periods;
-    if (!line.empty() && line.front() == ' ') line.erase(0, 1);
+    return report;
+}
+
+std::string ChurchDayLine(std::int32_t dayNumber) {
+    // The day's own names first, then the fast or the week it lies in.
+    const DayMarks marks = MarksOfDay(dayNumber);
+    std::string line;
+    for (const bool periods : {false, true})
+        for (const FeastRule* rule : marks.rules) {
+            const bool isPeriod = (rule->kind == FeastKind::Fast || rule->kind == FeastKind::Week) && !IsOneDay(*rule);
+            if (isPeriod != periods) continue;
+            if (!line.empty()) line += ' ';
+            line += kEntries[IndexOf(rule)].today;
+        }
     return line;
+}
+
+bool ChristmasGreetedOnJanuarySeventh(std::int32_t year) { return year <= LastYearOfJanuarySeventhChristmas; }
+
+std::string_view ChurchGreeting(std::int32_t dayNumber) {
+    if (IsEaster(dayNumber)) return "Христос воскресе!";
+    const CivilDate julian = JulianDateOf(dayNumber);
+    if (!ChristmasGreetedOnJanuarySeventh(DateFromDayNumber(dayNumber).year) && julian.month == 12 && julian.day == 25)
+        return "Счастливого Рождества!";
+    return {};
 }
 
 std::int32_t StyleLag(std::int32_t dayNumber) {

@@ -24,29 +24,44 @@ std::int32_t EasterDayNumber(std::int32_t year);
 bool IsEaster(std::int32_t dayNumber);
 
 // How a day of the church calendar is fixed: a number of days from Easter of
-// the church year, or a date of the Julian calendar in that year.
+// the church year, or a date of the Julian calendar in that year (or in a year
+// after it, for a period that runs over the new year, as the Святки do), or the
+// Saturday before such a date.
 struct ChurchDay {
     bool fromEaster;
     std::int32_t offset; // days from Easter, when fromEaster
     std::int32_t month;  // the Julian date otherwise
     std::int32_t day;
+    std::int32_t yearsAfter = 0;  // the Julian date is this many years after the church year
+    bool saturdayBefore = false;  // the last Saturday strictly before the Julian date
 };
 
+// How a church calendar ranks a feast: Пасха above all, then the twelve
+// great feasts (двунадесятые), then the great ones (великие), then the rest.
+enum class FeastRank { Pascha, Twelve /* двунадесятый */, Great /* великий */, Ordinary };
+
 enum class FeastKind {
-    Feast, // one day
-    Fast,  // a period of fasting
-    Week,  // a festive week (Масленица)
+    Feast,            // a day named for itself (a feast, a day of Holy Week)
+    Fast,             // a period of fasting; a one-day fast has first == last
+    Week,             // a сплошная седмица: a week without the Wednesday and Friday fast
+    ParentalSaturday, // a day of remembrance of the departed (Радоница is a Tuesday)
 };
 
 struct FeastRule {
     std::string_view name;
     FeastKind kind;
+    FeastRank rank;
     ChurchDay first;
-    ChurchDay last; // the same as first for a feast of one day
+    ChurchDay last; // the same as first for a day
 };
 
-// Every feast and fast the program knows, in the order of the church year.
+// Every day and period the program knows, in the order of the church year:
+// the movable ones from the week of the publican and the Pharisee to Петров
+// пост, then the fixed ones from 1 January (Julian).
 const std::vector<FeastRule>& FeastRules();
+
+// Whether a rule names one day (a feast, a one-day fast) rather than a period.
+bool IsOneDay(const FeastRule& rule);
 
 // The day number of a church day in the church year (a Julian year).
 std::int32_t ChurchDayNumber(const ChurchDay& day, std::int32_t churchYear);
@@ -62,15 +77,75 @@ struct FeastOccurrence {
 
 // The feasts and fasts of which some day falls in the civil year `year`
 // (0..99999), in order of their first day. Across the lag between the two
-// calendars a civil year may hold a feast twice, or not at all.
+// calendars a civil year may hold a feast twice, or not at all. A period
+// may begin before 1 January of year 0 or end after 31 December 99999: its
+// day numbers then lie outside the program's range (see IsPastRange).
 std::vector<FeastOccurrence> FeastsOfCivilYear(std::int32_t year);
 
 // How many times each rule of FeastRules() occurs in the list, by rule index.
 std::vector<int> OccurrenceCounts(const std::vector<FeastOccurrence>& list);
 
-// The line of today's feasts, and of the fast or festive week today falls in:
-// "Сегодня Благовещение. Идёт Великий пост." Empty on a day with none.
+// What the church calendar makes of one day: its ranks, whether it is a fast
+// day, a parental day or a day of a сплошная седмица, and every rule whose
+// occurrence covers it, in the order of FeastRules().
+struct DayMarks {
+    bool pascha = false, twelve = false, great = false, fast = false, parentalSaturday = false,
+         continuousWeek = false;
+    std::vector<const FeastRule*> rules; // every rule whose occurrence covers the day
+};
+DayMarks MarksOfDay(std::int32_t dayNumber);
+
+// In which style the civil dates of a year are written: the old style up to
+// 1917, the new one from 1919, and 1918 the old style to 31 January and the
+// new one from 14 February.
+enum class YearStyle { Old, New, Both };
+YearStyle StyleOfCivilYear(std::int32_t year);
+
+// Whether a day lies after 31 December 99999, where the program's calendar
+// ends: such a day is named in words, never as a date of year 100000.
+bool IsPastRange(std::int32_t dayNumber);
+
+// Something the dates of a civil year cannot show by themselves.
+struct YearNote {
+    enum class What {
+        Missing, // the rule has no day in the civil year
+        Twice,   // the rule occurs twice in it
+    };
+    What what;
+    const FeastRule* rule;
+    // Missing: the occurrence of the church year of the same number, which the
+    // lag has carried out of the civil year. Twice: both occurrences, in order.
+    std::vector<FeastOccurrence> occurrences;
+};
+
+// Everything the church calendar's window shows for a civil year: the style
+// of its dates, every occurrence in order of date, and the notes in the order
+// of FeastRules().
+struct ChurchYearReport {
+    std::int32_t year;
+    YearStyle style;
+    std::vector<FeastOccurrence> occurrences;
+    std::vector<YearNote> notes;
+};
+ChurchYearReport ChurchYearReportOf(std::int32_t year);
+
+// The sentences of «О сегодняшнем дне» for a day's feasts, then for the fast
+// or week it falls in: "Сегодня Благовещение Пресвятой Богородицы. Идёт
+// Великий пост." Empty on a day with none.
 std::string ChurchDayLine(std::int32_t dayNumber);
+
+// The church calendar's greeting for a day, empty when it has none:
+// "Христос воскресе!" at Easter, and after 2100 "Счастливого Рождества!" on
+// the church's Christmas, which then falls on 8 January or later, while
+// 7 January lies in the fast. Up to 2100 the greetings' table keeps its own
+// Christmas greeting on 7 January (see ChristmasGreetedOnJanuarySeventh).
+std::string_view ChurchGreeting(std::int32_t dayNumber);
+
+// Whether the greetings' table still greets Christmas on 7 January in the
+// civil year: up to 2100, while 7 January is the church's Christmas or lies
+// before the switch to the new style.
+inline constexpr std::int32_t LastYearOfJanuarySeventhChristmas = 2100;
+bool ChristmasGreetedOnJanuarySeventh(std::int32_t year);
 
 // Days by which a day's Gregorian date is ahead of its Julian date (negative
 // while the Gregorian date is the earlier one); it changes on 1 March of the

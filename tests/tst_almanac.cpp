@@ -140,10 +140,11 @@ void TestAlmanac::todaysEntry_data() {
     QTest::newRow("1 January: names and events, in the Nativity fast")
         << QDate(2025, 1, 1) << QStringLiteral("Идёт Рождественский пост.");
     QTest::newRow("3 January: names only") << QDate(2025, 1, 3) << QStringLiteral("Идёт Рождественский пост.");
-    QTest::newRow("7 January: neither, but Christmas") << QDate(2025, 1, 7) << QStringLiteral("Сегодня Рождество Христово.");
-    QTest::newRow("29 February 2024: a day of its own") << QDate(2024, 2, 29) << QString();
+    QTest::newRow("7 January: neither, but Christmas") << QDate(2025, 1, 7) << QStringLiteral("Сегодня Рождество Христово. Идут Святки.");
+    QTest::newRow("29 February 2024: a day of its own")
+        << QDate(2024, 2, 29) << QStringLiteral("Идёт сплошная седмица мытаря и фарисея.");
     QTest::newRow("28 August: events only, a feast with no saint of its own")
-        << QDate(2025, 8, 28) << QStringLiteral("Сегодня Успение Богородицы.");
+        << QDate(2025, 8, 28) << QStringLiteral("Сегодня Успение Пресвятой Богородицы.");
     QTest::newRow("31 December: the table's last day, in the Nativity fast")
         << QDate(2025, 12, 31) << QStringLiteral("Идёт Рождественский пост.");
 }

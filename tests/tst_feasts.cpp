@@ -9,6 +9,7 @@
 #include "StyleUnit.h"
 #include "YearField.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Look.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,6 +83,11 @@ private slots:
     void windowsBuiltWhenFirstAsked();
     void windowsComeBack();
     void yearList();
+    void styleLine_data();
+    void styleLine();
+    void endOfRange();
+    void yearMarks_data();
+    void yearMarks();
     void yearKeys_data();
     void yearKeys();
     void yearNotes_data();
@@ -182,28 +188,150 @@ void TestFeasts::yearList() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Пасха и праздники"));
     QCOMPARE(w->YearEdit->text(), QStringLiteral("2026"));
     QCOMPARE(w->TitleLabel->text(), QStringLiteral("Праздники и посты 2026 года"));
+    QCOMPARE(w->StyleLabel->text(), QStringLiteral("Даты — по новому стилю (григорианскому календарю)"));
     const QStringList rows = ListRows(w->FeastList);
-    // In order of date: the fast that began in 2025 comes first; the one that
-    // ends in 2027 begins before the last feast.
-    QCOMPARE(rows.size(), 26);
-    QCOMPARE(rows.first(),
-             QStringLiteral("28 ноября 2025 года, пятница – 6 января, вторник — Рождественский пост"));
-    QCOMPARE(rows[rows.size() - 2],
-             QStringLiteral("28 ноября, суббота – 6 января 2027 года, среда — Рождественский пост"));
-    QCOMPARE(rows.last(), QStringLiteral("4 декабря, пятница — Введение во храм"));
-    for (const char* row : {"7 января, среда — Рождество Христово", "16 февраля, понедельник – 22 февраля, воскресенье — Масленица",
-                            "12 апреля, воскресенье — Пасха", "31 мая, воскресенье — Троица",
-                            "8 июня, понедельник – 11 июля, суббота — Петров пост"})
-        QVERIFY2(rows.contains(QString::fromUtf8(row)), row);
-    QVERIFY(rows.indexOf(QStringLiteral("12 апреля, воскресенье — Пасха")) >
-            rows.indexOf(QStringLiteral("7 апреля, вторник — Благовещение")));
-    QVERIFY(!w->NoteLabel->isVisibleTo(w));
+    // Пасха above all, then the groups a printed church calendar sets apart,
+    // each under its heading, by date inside it.
+    QCOMPARE(rows.first(), QStringLiteral("12 апреля, воскресенье — Светлое Христово Воскресение. Пасха"));
+    const QStringList headings{"Двунадесятые праздники", "Великие праздники",
+                               "Дни Великого поста, Страстной седмицы и Пятидесятницы", "Многодневные посты",
+                               "Однодневные посты", "Сплошные седмицы", "Дни особого поминовения усопших"};
+    qsizetype at = 0;
+    for (const QString& heading : headings) {
+        const qsizetype next = rows.indexOf(heading);
+        QVERIFY2(next > at, qPrintable(heading));
+        QVERIFY(!(w->FeastList->item(int(next))->flags() & Qt::ItemIsSelectable));
+        at = next;
+    }
+    auto under = [&rows, &headings](const QString& row, int heading) {
+        const qsizetype i = rows.indexOf(row);
+        return i > rows.indexOf(headings[heading]) &&
+               (heading + 1 == headings.size() || i < rows.indexOf(headings[heading + 1]));
+    };
+    // A fixed feast shows its church date where the civil one is another.
+    QVERIFY(under("7 января, среда (25 декабря 2025 года по старому стилю) — Рождество Христово", 0));
+    QVERIFY(under("31 мая, воскресенье — День Святой Троицы. Пятидесятница", 0));
+    QVERIFY(under("12 июля, воскресенье (29 июня по старому стилю) — Святых первоверховных апостолов Петра и Павла", 1));
+    QVERIFY(under("10 апреля, пятница — Великая пятница", 2));
+    QVERIFY(under("8 июня, понедельник – 11 июля, суббота — Петров пост", 3));
+    QVERIFY(under("28 ноября, суббота – 6 января 2027 года, среда (15 ноября – 24 декабря по старому стилю) — "
+                  "Рождественский пост", 3));
+    QVERIFY(under("28 ноября 2025 года, пятница – 6 января, вторник (15 ноября – 24 декабря по старому стилю) — "
+                  "Рождественский пост", 3));
+    QVERIFY(under("18 января, воскресенье (5 января по старому стилю) — Крещенский сочельник", 4));
+    QVERIFY(under("16 февраля, понедельник – 22 февраля, воскресенье — Масленица (сырная седмица)", 5));
+    QVERIFY(under("7 января, среда – 17 января, суббота (25 декабря 2025 года – 4 января по старому стилю) — Святки", 5));
+    QVERIFY(under("21 апреля, вторник — Радоница", 6));
+    QVERIFY(under("7 ноября, суббота (25 октября по старому стилю) — Димитриевская родительская суббота", 6));
+    // Dates move inside their groups: the Annunciation before Trinity.
+    QVERIFY(rows.indexOf("7 апреля, вторник (25 марта по старому стилю) — Благовещение Пресвятой Богородицы") <
+            rows.indexOf("31 мая, воскресенье — День Святой Троицы. Пятидесятница"));
+    // The 2026 fast that began in 2025 and the one that ends in 2027.
+    QVERIFY(w->NoteLabel->isVisibleTo(w));
+    QCOMPARE(w->NoteLabel->text(), QStringLiteral("В 2026 году дважды: «Рождественский пост» — 28 ноября 2025 года – "
+                                                  "6 января и 28 ноября – 6 января 2027 года."));
     // A screen reader finds the list by its name and reads its rows.
     QCOMPARE(w->FeastList->accessibleName(), QStringLiteral("Праздники и посты"));
     QCOMPARE(w->FeastList->accessibleDescription(), QStringLiteral("Праздники и посты 2026 года"));
     QCOMPARE(w->YearEdit->accessibleName(), QStringLiteral("Год"));
     QCOMPARE(w->PrevButton->accessibleName(), QStringLiteral("Предыдущий год"));
     QCOMPARE(w->NextButton->accessibleName(), QStringLiteral("Следующий год"));
+}
+
+void TestFeasts::styleLine_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("row"); // a row as the year shows it
+    QTest::newRow("1917: old style, no brackets")
+        << 1917 << "Даты — по старому стилю (юлианскому календарю)"
+        << "25 декабря, понедельник — Рождество Христово";
+    QTest::newRow("1918: both")
+        << 1918
+        << "Даты до 31 января — по старому стилю (юлианскому календарю), с 14 февраля — по новому стилю "
+           "(григорианскому календарю)"
+        << "19 августа, понедельник (6 августа по старому стилю) — Преображение Господне";
+    QTest::newRow("1918: the Theophany still in the old style")
+        << 1918
+        << "Даты до 31 января — по старому стилю (юлианскому календарю), с 14 февраля — по новому стилю "
+           "(григорианскому календарю)"
+        << "6 января, суббота — Святое Богоявление. Крещение Господне";
+    QTest::newRow("2101: 14 days")
+        << 2101 << "Даты — по новому стилю (григорианскому календарю)"
+        << "8 января, суббота (25 декабря 2100 года по старому стилю) — Рождество Христово";
+}
+
+void TestFeasts::styleLine() {
+    QFETCH(int, year);
+    QFETCH(QString, style);
+    QFETCH(QString, row);
+    AppFixture app(QDate(2026, 12, 16));
+    TEasterForm* w = OpenEaster();
+    w->ShowYear(year);
+    QCOMPARE(w->StyleLabel->text(), style);
+    QCOMPARE(w->StyleLabel->accessibleName(), style);
+    QVERIFY2(ListRows(w->FeastList).contains(row), qPrintable(ListRows(w->FeastList).join('\n')));
+    QCOMPARE(w->ListText().split(QLatin1Char('\n'))[1], style);
+}
+
+void TestFeasts::endOfRange() {
+    // The last year's fast runs past 31 December 99999: said in words, with
+    // its church dates, and no date of year 100000 anywhere.
+    AppFixture app(QDate(2026, 12, 16));
+    TEasterForm* w = OpenEaster();
+    w->ShowYear(99999);
+    QVERIFY(ListRows(w->FeastList).contains(QStringLiteral(
+        "3 декабря, пятница – после 31 декабря 99999 года, за пределами календаря (15 ноября 99997 года – "
+        "24 декабря 99997 года по старому стилю) — Рождественский пост")));
+    QVERIFY2(!w->ListText().contains(QStringLiteral("100000")), qPrintable(w->ListText()));
+    QVERIFY(!w->NoteLabel->text().contains(QStringLiteral("100000")));
+}
+
+void TestFeasts::yearMarks_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("words"); // what a screen reader hears after the row
+    QTest::newRow("Пасха") << "Светлое Христово Воскресение. Пасха" << true << true << "Пасха, праздник праздников";
+    QTest::newRow("a twelve feast") << "Рождество Христово" << true << true << "двунадесятый праздник";
+    QTest::newRow("a movable twelve feast") << "Вознесение Господне" << true << true << "двунадесятый праздник";
+    QTest::newRow("a great feast") << "Покров Пресвятой Богородицы" << true << false << "великий праздник";
+    QTest::newRow("Великая пятница") << "Великая пятница" << false << false << "";
+    QTest::newRow("a fast") << "Успенский пост" << false << false << "многодневный пост";
+    QTest::newRow("a one-day fast") << "Крещенский сочельник" << false << false << "однодневный пост, строгий";
+    QTest::newRow("a week") << "Светлая седмица" << false << false << "сплошная седмица, без поста в среду и пятницу";
+    QTest::newRow("a parental Saturday") << "Троицкая родительская суббота" << false << false
+                                         << "день поминовения усопших";
+}
+
+void TestFeasts::yearMarks() {
+    QFETCH(QString, name);
+    QFETCH(bool, red);
+    QFETCH(bool, bold);
+    QFETCH(QString, words);
+    AppFixture app(QDate(2026, 12, 16));
+    TEasterForm* w = OpenEaster();
+    // The same marks in a light palette and in a dark one, where the red is a lighter tint.
+    for (const bool dark : {false, true}) {
+        QPalette palette = w->palette();
+        if (dark) {
+            palette.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+            palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+            palette.setColor(QPalette::Text, Qt::white);
+        }
+        w->setPalette(palette);
+        QListWidgetItem* item = nullptr;
+        for (int i = 0; i < w->FeastList->count(); ++i)
+            if (w->FeastList->item(i)->text().endsWith(QStringLiteral(" — ") + name)) item = w->FeastList->item(i);
+        QVERIFY2(item, qPrintable(name));
+        const QColor ink = platform::InkOn(Qt::red, w->FeastList->palette(), QPalette::Base);
+        QCOMPARE(item->foreground().color() == ink && item->foreground().style() != Qt::NoBrush, red);
+        // The light palette keeps the designed red; a dark one gets a tint that reads.
+        if (red) QCOMPARE(ink == QColor(Qt::red), !dark);
+        if (red && dark) QVERIFY(platform::ContrastRatio(ink, w->FeastList->palette().color(QPalette::Base)) >= 4.5);
+        QCOMPARE(item->font().bold(), bold);
+        const QString spoken = item->data(Qt::AccessibleTextRole).toString();
+        QCOMPARE(spoken, words.isEmpty() ? item->text() : item->text() + QStringLiteral(", ") + words);
+    }
 }
 
 void TestFeasts::yearKeys_data() {
@@ -256,13 +384,23 @@ void TestFeasts::yearNotes_data() {
         << 1918 << "В 1918 году нет: «Рождество Христово» — 25 декабря 1918 года по старому стилю приходится на "
                    "7 января 1919 года.";
     QTest::newRow("5700 without the Presentation")
-        << 5700 << "В 5700 году нет: «Введение во храм» — 21 ноября 5700 года по старому стилю приходится на "
-                   "1 января 5701 года.";
+        << 5700 << "В 5700 году нет: «Введение во храм Пресвятой Богородицы» — 21 ноября 5700 года по старому стилю "
+                   "приходится на 1 января 5701 года.";
     QTest::newRow("33808 without Easter")
-        << 33808 << "В 33808 году нет: «Пасха» — 24 апреля 33808 года по старому стилю приходится на "
-                    "1 января 33809 года.";
-    QTest::newRow("33809 with two") << 33809 << "В 33809 году дважды: «Пасха» — 1 января и 17 декабря.";
-    QTest::newRow("1917: every feast once") << 1917 << "";
+        << 33808 << "В 33808 году нет: «Светлое Христово Воскресение. Пасха» — 24 апреля 33808 года по старому стилю "
+                    "приходится на 1 января 33809 года.";
+    QTest::newRow("33809 with two Easters")
+        << 33809 << "В 33809 году дважды: «Светлое Христово Воскресение. Пасха» — 1 января и 17 декабря.";
+    // A fast twice is told as a feast twice is.
+    QTest::newRow("1919: two Nativity fasts")
+        << 1919 << "В 1919 году дважды: «Рождественский пост» — 28 ноября 1918 года – 6 января и "
+                   "28 ноября – 6 января 1920 года.";
+    QTest::newRow("1917: the Святки twice")
+        << 1917 << "В 1917 году дважды: «Святки» — 25 декабря 1916 года – 4 января и 25 декабря – 4 января 1918 года.";
+    // The calendar ends on 31 December 99999: no date of year 100000.
+    QTest::newRow("99999: a fast past the end")
+        << 99999 << "В 99999 году дважды: «Рождественский пост» — 3 декабря 99998 года – 11 января и "
+                    "3 декабря – после 31 декабря 99999 года, за пределами календаря.";
 }
 
 void TestFeasts::yearNotes() {
@@ -424,11 +562,18 @@ void TestFeasts::copyTheList() {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 27);
+        // The list in words: the title, the style, the rows with their groups' headings, the notes.
+        QCOMPARE(lines.size(), w->FeastList->count() + 3);
         QCOMPARE(lines[0], QStringLiteral("Праздники и посты 2026 года"));
-        QCOMPARE(lines[1], QStringLiteral("28 ноября 2025 года, пятница – 6 января 2026 года, вторник — "
-                                          "Рождественский пост"));
-        QVERIFY(lines.contains(QStringLiteral("12 апреля 2026 года, воскресенье — Пасха")));
+        QCOMPARE(lines[1], QStringLiteral("Даты — по новому стилю (григорианскому календарю)"));
+        QCOMPARE(lines[2], QStringLiteral("12 апреля 2026 года, воскресенье — Светлое Христово Воскресение. Пасха"));
+        QCOMPARE(lines[3], QStringLiteral("Двунадесятые праздники:"));
+        QVERIFY(lines.contains(QStringLiteral("7 января 2026 года, среда (25 декабря 2025 года по старому стилю) — "
+                                              "Рождество Христово")));
+        QVERIFY(lines.contains(QStringLiteral("28 ноября 2025 года, пятница – 6 января 2026 года, вторник (15 ноября "
+                                              "2025 года – 24 декабря 2025 года по старому стилю) — Рождественский пост")));
+        QVERIFY(lines.contains(QStringLiteral("Однодневные посты:")));
+        QCOMPARE(lines.last(), w->NoteLabel->text());
     }
     // Copying is not the postcard.
     QCOMPARE(urls.urls().size(), 1);
@@ -763,12 +908,19 @@ void TestFeasts::copyThePair() {
 void TestFeasts::todayLine_data() {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("line"); // empty: the message as it was
-    QTest::newRow("Annunciation in Lent") << QDate(2026, 4, 7) << "Сегодня Благовещение. Идёт Великий пост.";
-    QTest::newRow("Christmas") << QDate(2026, 1, 7) << "Сегодня Рождество Христово.";
-    QTest::newRow("Масленица") << QDate(2026, 2, 18) << "Масленица.";
+    QTest::newRow("Annunciation in Holy Week")
+        << QDate(2026, 4, 7) << "Сегодня Благовещение Пресвятой Богородицы. Идёт Великий пост. Идёт Страстная седмица.";
+    QTest::newRow("Christmas") << QDate(2026, 1, 7) << "Сегодня Рождество Христово. Идут Святки.";
+    QTest::newRow("Масленица") << QDate(2026, 2, 18) << "Идёт Масленица.";
+    QTest::newRow("Great Friday") << QDate(2026, 4, 10)
+                                  << "Сегодня Великая пятница. Идёт Великий пост. Идёт Страстная седмица.";
+    QTest::newRow("the eve of the Theophany") << QDate(2026, 1, 18) << "Сегодня Крещенский сочельник, строгий пост.";
+    QTest::newRow("Радоница") << QDate(2026, 4, 21) << "Сегодня Радоница — день особого поминовения усопших.";
+    QTest::newRow("Peter and Paul") << QDate(2026, 7, 12)
+                                    << "Сегодня день святых первоверховных апостолов Петра и Павла.";
     QTest::newRow("in the Nativity fast") << QDate(2026, 12, 16) << "Идёт Рождественский пост.";
     QTest::newRow("an ordinary day") << QDate(2026, 9, 1) << "";
-    QTest::newRow("Easter 1917, old style") << QDate(1917, 4, 15) << "Сегодня Пасха.";
+    QTest::newRow("Easter 1917, old style") << QDate(1917, 4, 15) << "Сегодня Светлое Христово Воскресение — Пасха.";
 }
 
 void TestFeasts::todayLine() {

@@ -210,7 +210,8 @@ void TestInfo::enterClosesAbout() {
 
 void TestInfo::helpText() {
     // The lines the help has always had stay, in their order; the paragraph
-    // on the church calendar's two commands comes after the month sheet's.
+    // on the church calendar's two commands comes after the month sheet's,
+    // and the one on reading its list after that.
     const QString email = QString::fromUtf8(settings::MakerEmail.data(), qsizetype(settings::MakerEmail.size()));
     const QStringList expected{
         "Эту программу можно использовать как ", "универсальный календарь. Она позволяет ",
@@ -223,6 +224,13 @@ void TestInfo::helpText() {
         "можно  распечатать  календарик  на ", "нужный месяц.",
         "«Пасха и праздники» покажет даты ", "Пасхи, праздников и постов любого ",
         "года, «Старый и новый стиль» ", "переведёт дату со старого стиля ", "на новый и обратно.",
+        // How to read the church calendar's list, and the keys of its two windows.
+        "Строка над списком праздников ", "говорит, по какому стилю даты; ",
+        "у неподвижных праздников в скобках ", "дата по старому стилю. Красным — ",
+        "Пасха, двунадесятые и великие ", "праздники, жирным — Пасха и ",
+        "двунадесятые. Посты, сплошные ", "седмицы и дни поминовения усопших ",
+        "идут отдельно. В поле года Enter ", "показывает год, PgUp и PgDn — ",
+        "предыдущий и следующий; Ctrl+C ", "копирует список или пару дат.",
         "Замечания и предложения шлите сюда: ", email, QString(25, QLatin1Char(' ')), "Удачи Вам! "};
     QCOMPARE(HelpLines(), expected);
     // The memo holds the lines as they are, blanks included, each centred.

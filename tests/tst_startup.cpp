@@ -157,10 +157,23 @@ void TestStartup::greetings_data() {
     row("Easter 2026", {2026, 4, 12}, easter, holidays, warning);
     row("Easter 1917, 2 April old style", {1917, 4, 15}, easter, holidays, warning);
     row("the day after Easter: none", {2026, 4, 13}, {});
-    row("Easter 2027 on 2 May: the table's greeting", {2027, 5, 2}, QStringLiteral("Да здравствует 1 Мая!"),
+    // Where the table greets on Easter, both greetings stand in the one box, the table's first.
+    row("Easter 2027 on 2 May: both greetings", {2027, 5, 2}, QStringLiteral("Да здравствует 1 Мая!\rХристос воскресе!"),
         holidays, warning);
-    row("Easter 2005 on 1 May: the table's greeting", {2005, 5, 1}, QStringLiteral("Да здравствует 1 Мая!"),
+    row("Easter 2005 on 1 May: both greetings", {2005, 5, 1}, QStringLiteral("Да здравствует 1 Мая!\rХристос воскресе!"),
         holidays, warning);
+    row("Easter 2173 on 9 May: both greetings", {2173, 5, 9}, QStringLiteral("С Днём Победы Вас!\rХристос воскресе!"),
+        holidays, warning);
+    // Up to 2100 7 January keeps the table's Christmas; later it lies in the
+    // fast, and the church's Christmas greets.
+    const QString christmas = QStringLiteral("Счастливого Рождества!");
+    row("7 January 2100: the table's", {2100, 1, 7}, christmas, holidays, warning);
+    row("8 January 2100: none", {2100, 1, 8}, {});
+    row("7 January 2101: in the fast, none", {2101, 1, 7}, {});
+    row("8 January 2101: the church's Christmas", {2101, 1, 8}, christmas, holidays, warning);
+    row("10 January 2301: the church's Christmas", {2301, 1, 10}, christmas, holidays, warning);
+    // The clock's 19 January 1900 is 7 January in the old style of that year.
+    row("7 January 1900, old style: the table's", {1900, 1, 19}, christmas, holidays, warning);
 }
 
 void TestStartup::greetings() {
