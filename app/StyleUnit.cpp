@@ -9,6 +9,7 @@
 #include "engine/DayNumber.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Look.h"
 
 #include <QAccessible>
 #include <QComboBox>
