@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "CalUnit.h"
 #include "EasterUnit.h"
+#include "YearUnit.h"
 #include "HelpUnit.h"
 #include "MakerSettings.h"
 #include "Messages.h"
@@ -284,6 +285,8 @@ void TMainForm::CreateMenu() {
                          &TMainForm::Today1Click);
     Easter1 = AddMenuItem(File1, "Easter1", QStringLiteral("&Пасха и праздники..."), QStringLiteral("easter"), {},
                           &TMainForm::Easter1Click);
+    Year1 = AddMenuItem(File1, "Year1", QStringLiteral("Календарь на &год..."), QStringLiteral("cal"), {},
+                        &TMainForm::Year1Click);
     Style1 = AddMenuItem(File1, "Style1", QStringLiteral("&Старый и новый стиль..."), QStringLiteral("style"), {},
                          &TMainForm::Style1Click);
     Repl1 = AddMenuItem(File1, "Repl1", QStringLiteral("&Реплика дня"), QStringLiteral("repl"), {}, &TMainForm::Repl1Click);
@@ -526,6 +529,14 @@ void TMainForm::Easter1Click() {
     if (!EasterForm) EasterForm = new TEasterForm(this);
     if (!EasterForm->isVisible()) EasterForm->ShowYear(DateState.TodayYear);
     Present(EasterForm);
+}
+
+void TMainForm::Year1Click() {
+    ReadToday();
+    if (!YearForm) YearForm = new TYearForm(this);
+    if (!YearForm->isVisible())
+        YearForm->ShowToday(engine::DayNumber(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay));
+    Present(YearForm);
 }
 
 void TMainForm::Style1Click() {

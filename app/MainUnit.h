@@ -29,6 +29,7 @@ class QMenuBar;
 class QTimer;
 class QToolButton;
 class TEasterForm;
+class TYearForm;
 class TStyleForm;
 
 // The program's name, its title and the caption of its main window.
@@ -55,6 +56,7 @@ public:
     QTimer* DateTimer; // writes the date line again when the date changes
     // The feasts' window and the style converter, built when first asked for.
     TEasterForm* EasterForm = nullptr;
+    TYearForm* YearForm = nullptr;
     TStyleForm* StyleForm = nullptr;
 
     // Menu
@@ -66,6 +68,7 @@ public:
     QAction* Cal1;
     QAction* Today1;
     QAction* Easter1;
+    QAction* Year1;
     QAction* Style1;
     QAction* Repl1;
     QAction* Exit1;
@@ -80,6 +83,7 @@ public:
     void Cal1Click();
     void Today1Click();
     void Easter1Click();
+    void Year1Click();
     void Style1Click();
     void Repl1Click();
     void Exit1Click();

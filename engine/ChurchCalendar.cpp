@@ -15,38 +15,42 @@ constexpr std::int32_t Sunday = 1;
 constexpr ChurchDay Easter(std::int32_t offset) { return {true, offset, 0, 0}; }
 constexpr ChurchDay Julian(std::int32_t month, std::int32_t day) { return {false, 0, month, day}; }
 
-constexpr FeastRule OneDay(std::string_view name, ChurchDay day) { return {name, FeastKind::Feast, day, day}; }
+constexpr FeastRule OneDay(std::string_view name, ChurchDay day, FeastRank rank = FeastRank::Ordinary) {
+    return {name, FeastKind::Feast, rank, day, day};
+}
+constexpr FeastRank Twelve = FeastRank::Twelve;
+constexpr FeastRank Great = FeastRank::Great;
 
 // The movable feasts and periods first, then the fixed ones in the order of
 // the year. Великий пост runs from the Monday after Прощёное воскресенье to
 // the Saturday before Easter; Петров пост from the Monday after the Sunday
 // of All Saints to the eve of Петра и Павла.
 const std::array<FeastRule, 25> kFeastRules{{
-    {"Масленица", FeastKind::Week, Easter(-55), Easter(-49)},
+    {"Масленица", FeastKind::Week, FeastRank::Ordinary, Easter(-55), Easter(-49)},
     OneDay("Прощёное воскресенье", Easter(-49)),
-    {"Великий пост", FeastKind::Fast, Easter(-48), Easter(-1)},
-    OneDay("Вход Господень в Иерусалим (Вербное воскресенье)", Easter(-7)),
-    OneDay("Пасха", Easter(0)),
+    {"Великий пост", FeastKind::Fast, FeastRank::Ordinary, Easter(-48), Easter(-1)},
+    OneDay("Вход Господень в Иерусалим (Вербное воскресенье)", Easter(-7), Twelve),
+    OneDay("Пасха", Easter(0), FeastRank::Pascha),
     OneDay("Радоница", Easter(9)),
-    OneDay("Вознесение Господне", Easter(39)),
-    OneDay("Троица", Easter(49)),
-    {"Петров пост", FeastKind::Fast, Easter(57), Julian(6, 28)},
-    OneDay("Обрезание Господне", Julian(1, 1)),
-    OneDay("Крещение Господне", Julian(1, 6)),
-    OneDay("Сретение Господне", Julian(2, 2)),
-    OneDay("Благовещение", Julian(3, 25)),
-    OneDay("Рождество Иоанна Предтечи", Julian(6, 24)),
-    OneDay("Петра и Павла", Julian(6, 29)),
-    {"Успенский пост", FeastKind::Fast, Julian(8, 1), Julian(8, 14)},
-    OneDay("Преображение Господне", Julian(8, 6)),
-    OneDay("Успение Богородицы", Julian(8, 15)),
-    OneDay("Усекновение главы Иоанна Предтечи", Julian(8, 29)),
-    OneDay("Рождество Богородицы", Julian(9, 8)),
-    OneDay("Воздвижение Креста", Julian(9, 14)),
-    OneDay("Покров", Julian(10, 1)),
-    {"Рождественский пост", FeastKind::Fast, Julian(11, 15), Julian(12, 24)},
-    OneDay("Введение во храм", Julian(11, 21)),
-    OneDay("Рождество Христово", Julian(12, 25)),
+    OneDay("Вознесение Господне", Easter(39), Twelve),
+    OneDay("Троица", Easter(49), Twelve),
+    {"Петров пост", FeastKind::Fast, FeastRank::Ordinary, Easter(57), Julian(6, 28)},
+    OneDay("Обрезание Господне", Julian(1, 1), Great),
+    OneDay("Крещение Господне", Julian(1, 6), Twelve),
+    OneDay("Сретение Господне", Julian(2, 2), Twelve),
+    OneDay("Благовещение", Julian(3, 25), Twelve),
+    OneDay("Рождество Иоанна Предтечи", Julian(6, 24), Great),
+    OneDay("Петра и Павла", Julian(6, 29), Great),
+    {"Успенский пост", FeastKind::Fast, FeastRank::Ordinary, Julian(8, 1), Julian(8, 14)},
+    OneDay("Преображение Господне", Julian(8, 6), Twelve),
+    OneDay("Успение Богородицы", Julian(8, 15), Twelve),
+    OneDay("Усекновение главы Иоанна Предтечи", Julian(8, 29), Great),
+    OneDay("Рождество Богородицы", Julian(9, 8), Twelve),
+    OneDay("Воздвижение Креста", Julian(9, 14), Twelve),
+    OneDay("Покров", Julian(10, 1), Great),
+    {"Рождественский пост", FeastKind::Fast, FeastRank::Ordinary, Julian(11, 15), Julian(12, 24)},
+    OneDay("Введение во храм", Julian(11, 21), Twelve),
+    OneDay("Рождество Христово", Julian(12, 25), Twelve),
 }};
 
 const std::vector<FeastRule> kFeastRuleList(kFeastRules.begin(), kFeastRules.end());
@@ -120,6 +124,7 @@ std::string ChurchDayLine(std::int32_t dayNumber) {
             periods += " Идёт " + std::string(o.rule->name) + ".";
             break;
         case FeastKind::Week:
+        case FeastKind::ParentalSaturday:
             periods += " " + std::string(o.rule->name) + ".";
             break;
         }
@@ -128,6 +133,24 @@ std::string ChurchDayLine(std::int32_t dayNumber) {
     line += periods;
     if (!line.empty() && line.front() == ' ') line.erase(0, 1);
     return line;
+}
+
+DayMarks MarksOfDay(std::int32_t dayNumber) {
+    // Every occurrence lies inside its church year, the Julian year of the day.
+    const std::int32_t churchYear = JulianDateOf(dayNumber).year;
+    DayMarks marks;
+    for (const FeastRule& rule : kFeastRuleList) {
+        if (dayNumber < ChurchDayNumber(rule.first, churchYear) || dayNumber > ChurchDayNumber(rule.last, churchYear))
+            continue;
+        marks.rules.push_back(&rule);
+        marks.pascha |= rule.rank == FeastRank::Pascha;
+        marks.twelve |= rule.rank == FeastRank::Twelve;
+        marks.great |= rule.rank == FeastRank::Great;
+        marks.fast |= rule.kind == FeastKind::Fast;
+        marks.parentalSaturday |= rule.kind == FeastKind::ParentalSaturday;
+        marks.continuousWeek |= rule.kind == FeastKind::Week;
+    }
+    return marks;
 }
 
 std::int32_t StyleLag(std::int32_t dayNumber) {

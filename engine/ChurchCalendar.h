@@ -32,14 +32,20 @@ struct ChurchDay {
 };
 
 enum class FeastKind {
-    Feast, // one day
-    Fast,  // a period of fasting
-    Week,  // a festive week (Масленица)
+    Feast,            // one day
+    Fast,             // a period of fasting
+    Week,             // a сплошная седмица, without the fast days (Масленица)
+    ParentalSaturday, // a родительская суббота
 };
+
+// How high a feast stands: the year draws Пасха, the двунадесятые and the
+// великие праздники in red.
+enum class FeastRank { Pascha, Twelve, Great, Ordinary };
 
 struct FeastRule {
     std::string_view name;
     FeastKind kind;
+    FeastRank rank;
     ChurchDay first;
     ChurchDay last; // the same as first for a feast of one day
 };
@@ -70,6 +76,16 @@ std::vector<int> OccurrenceCounts(const std::vector<FeastOccurrence>& list);
 // The line of today's feasts, and of the fast or festive week today falls in:
 // "Сегодня Благовещение. Идёт Великий пост." Empty on a day with none.
 std::string ChurchDayLine(std::int32_t dayNumber);
+
+// What the church calendar says of one day: its rank marks, whether it is a
+// fast day, a родительская суббота or in a сплошная седмица, and every rule
+// whose occurrence covers it, in the order of FeastRules().
+struct DayMarks {
+    bool pascha = false, twelve = false, great = false, fast = false, parentalSaturday = false,
+         continuousWeek = false;
+    std::vector<const FeastRule*> rules;
+};
+DayMarks MarksOfDay(std::int32_t dayNumber);
 
 // Days by which a day's Gregorian date is ahead of its Julian date (negative
 // while the Gregorian date is the earlier one); it changes on 1 March of the
