@@ -50,13 +50,16 @@ QSpinBox* MakeYearField(QWidget* parent) {
 
 } // namespace
 
+QString YearHintText() {
+    return QStringLiteral("Стрелки — на день и на неделю, Home и End — начало и конец месяца, "
+                          "Page Up и Page Down — на год; Enter или щелчок по дню — сведения о нём.");
+}
+
 TYearGrid::TYearGrid(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Grid"));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleDescription(QStringLiteral(
-        "Стрелки — на день и на неделю, Home и End — начало и конец месяца, Page Up и Page Down — на год, "
-        "Enter — сведения о дне"));
+    setAccessibleDescription(YearHintText());
 }
 
 void TYearGrid::SetDays(std::int32_t year, std::int32_t today, std::int32_t selected) {
@@ -142,6 +145,11 @@ void TYearForm::CreateControls() {
     CardLabel->setMargin(8);
     CardLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
+    // The window's own help: the keys of the grid, in one line under it.
+    HintLabel = new QLabel(YearHintText(), this);
+    HintLabel->setObjectName(QStringLiteral("HintLabel"));
+    HintLabel->setWordWrap(true);
+
     PrintButton = new QPushButton(platform::PictureIcon(QStringLiteral("printer")), QStringLiteral("&Печать"), this);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
     PrintButton->setAccessibleDescription(QStringLiteral("Напечатать год на одной странице"));
@@ -173,6 +181,7 @@ void TYearForm::CreateControls() {
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
     column->addLayout(middle, 1);
+    column->addWidget(HintLabel);
     column->addLayout(bottom);
     setTabOrder(YearField, NextButton);
     setTabOrder(NextButton, Grid);

@@ -14,6 +14,9 @@ class QPushButton;
 class QSpinBox;
 class QToolButton;
 
+// The keys of the year window, as its help line and the grid's description give them.
+QString YearHintText();
+
 // The months drawn as the page draws them; keys and clicks go to the form.
 class TYearGrid : public QWidget {
     Q_OBJECT
@@ -48,6 +51,7 @@ public:
     QToolButton* NextButton;
     TYearGrid* Grid;
     QLabel* CardLabel;
+    QLabel* HintLabel;
     QPushButton* PrintButton;
     QPushButton* PdfButton;
     QPushButton* CloseButton;

@@ -114,11 +114,31 @@ void DrawTodayRing(QPainter& painter, const QRectF& cell) {
     painter.drawEllipse(cell.center(), r, r);
 }
 
-void DrawDay(QPainter& painter, const QRectF& cell, std::int32_t day, const DayLook& look, const Layout& l) {
+// The day numbers' faces and texts, made once for a page: a page draws some
+// 370 numbers, and a text laid out in a box for each costs more than the rest
+// of the page.
+struct NumberInk {
+    explicit NumberInk(double pixels)
+        : regular(Face(pixels)), bold(Face(pixels, true)), regularMetrics(regular), boldMetrics(bold) {
+        for (std::size_t day = 1; day < texts.size(); ++day) texts[day] = QString::number(day);
+    }
+    QFont regular;
+    QFont bold;
+    QFontMetricsF regularMetrics;
+    QFontMetricsF boldMetrics;
+    std::array<QString, 32> texts;
+};
+
+void DrawDay(QPainter& painter, const QRectF& cell, std::int32_t day, const DayLook& look, const NumberInk& ink) {
     if (look.fast) painter.fillRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), FastTint());
-    painter.setFont(Face(l.numberPixels, look.bold));
+    const QFontMetricsF& metrics = look.bold ? ink.boldMetrics : ink.regularMetrics;
+    const QString& text = ink.texts[static_cast<std::size_t>(day)];
+    painter.setFont(look.bold ? ink.bold : ink.regular);
     painter.setPen(look.red ? FeastRed() : QColor(Qt::black));
-    painter.drawText(cell, Qt::AlignCenter, QString::number(day));
+    // Centred in the cell, the figures' height (ascent) about the middle.
+    painter.drawText(QPointF(cell.center().x() - metrics.horizontalAdvance(text) / 2,
+                             cell.center().y() + (metrics.ascent() - metrics.descent()) / 2),
+                     text);
     if (look.parental) DrawParentalDot(painter, cell);
     if (look.continuous) DrawContinuousLine(painter, cell);
 }
@@ -129,7 +149,8 @@ void PlaceMonth(const Layout& l, const MonthGrid& grid, std::vector<YearPageCell
         cells.push_back({grid.DayNumberOf(cell), l.Cell(grid.month - 1, cell.column, cell.row)});
 }
 
-void DrawMonth(QPainter& painter, const Layout& l, const MonthGrid& grid, const YearPageOptions& options) {
+void DrawMonth(QPainter& painter, const Layout& l, const MonthGrid& grid, const YearPageOptions& options,
+               const NumberInk& ink) {
     const int index = grid.month - 1;
     const QRectF nameRow = l.Cell(index, 1, -2).united(l.Cell(index, 7, -2));
     {
@@ -145,7 +166,7 @@ void DrawMonth(QPainter& painter, const Layout& l, const MonthGrid& grid, const 
     for (const GridCell& cell : grid.cells) {
         const QRectF rect = l.Cell(index, cell.column, cell.row);
         const std::int32_t number = grid.DayNumberOf(cell);
-        DrawDay(painter, rect, cell.day, LookOf(number, cell.column), l);
+        DrawDay(painter, rect, cell.day, LookOf(number, cell.column), ink);
         if (number == options.today) DrawTodayRing(painter, rect);
         if (number == options.selected) {
             painter.setPen(QPen(Qt::black, std::max(1.0, l.cellHeight * 0.06)));
@@ -159,6 +180,7 @@ void DrawMonth(QPainter& painter, const Layout& l, const MonthGrid& grid, const 
 void DrawLegend(QPainter& painter, const Layout& l, const YearPageOptions& options) {
     const double pixels = l.numberPixels * 0.8;
     const QFont text = Face(pixels);
+    const NumberInk ink(pixels);
     const QFontMetricsF metrics(text);
     const double sample = l.cellHeight * 0.9;
     const double gap = sample * 0.6;
@@ -182,14 +204,13 @@ void DrawLegend(QPainter& painter, const Layout& l, const YearPageOptions& optio
             y += sample * 1.2;
         }
         const QRectF cell(x, y, sample * 1.1, sample);
-        const Layout sampleLayout{{}, {}, {}, 3, 4, cell.width(), cell.height(), pixels};
         switch (entry.sign) {
-        case 0: DrawDay(painter, cell, 7, {true, false, false, false, false}, sampleLayout); break;
-        case 1: DrawDay(painter, cell, 8, {false, false, true, false, false}, sampleLayout); break;
-        case 2: DrawDay(painter, cell, 9, {false, false, false, true, false}, sampleLayout); break;
-        case 3: DrawDay(painter, cell, 10, {false, false, false, false, true}, sampleLayout); break;
+        case 0: DrawDay(painter, cell, 7, {true, false, false, false, false}, ink); break;
+        case 1: DrawDay(painter, cell, 8, {false, false, true, false, false}, ink); break;
+        case 2: DrawDay(painter, cell, 9, {false, false, false, true, false}, ink); break;
+        case 3: DrawDay(painter, cell, 10, {false, false, false, false, true}, ink); break;
         default:
-            DrawDay(painter, cell, 11, {false, false, false, false, false}, sampleLayout);
+            DrawDay(painter, cell, 11, {false, false, false, false, false}, ink);
             DrawTodayRing(painter, cell);
         }
         painter.setFont(text);
@@ -237,8 +258,8 @@ void DrawYearPage(QPainter& painter, const QRectF& page, int year, const YearPag
         painter.setPen(Qt::black);
         painter.drawText(l.title, Qt::AlignHCenter | Qt::AlignTop, YearPageTitle(year));
     }
-    for (std::int32_t month = 1; month <= 12; ++month)
-        DrawMonth(painter, l, MonthGridOf(year, month), options);
+    const NumberInk ink(l.numberPixels);
+    for (std::int32_t month = 1; month <= 12; ++month) DrawMonth(painter, l, MonthGridOf(year, month), options, ink);
     DrawLegend(painter, l, options);
     painter.restore();
 }
