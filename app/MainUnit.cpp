@@ -285,10 +285,10 @@ void TMainForm::CreateMenu() {
                          &TMainForm::Today1Click);
     Easter1 = AddMenuItem(File1, "Easter1", QStringLiteral("&Пасха и праздники..."), QStringLiteral("easter"), {},
                           &TMainForm::Easter1Click);
-    Year1 = AddMenuItem(File1, "Year1", QStringLiteral("Календарь на &год..."), QStringLiteral("cal"), {},
-                        &TMainForm::Year1Click);
     Style1 = AddMenuItem(File1, "Style1", QStringLiteral("&Старый и новый стиль..."), QStringLiteral("style"), {},
                          &TMainForm::Style1Click);
+    Year1 = AddMenuItem(File1, "Year1", QStringLiteral("Календарь на &год..."), QStringLiteral("cal"), {},
+                        &TMainForm::Year1Click);
     Repl1 = AddMenuItem(File1, "Repl1", QStringLiteral("&Реплика дня"), QStringLiteral("repl"), {}, &TMainForm::Repl1Click);
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = AddMenuItem(File1, "Exit1", QStringLiteral("&Выход"), QStringLiteral("exit"), QKeySequence(Qt::Key_F10),

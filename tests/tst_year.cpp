@@ -18,6 +18,7 @@
 #include "platform/Look.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QCalendar>
 #include <QElapsedTimer>
@@ -508,6 +509,10 @@ void TestYear::windowKeys() {
 
 void TestYear::windowYearControls() {
     AppFixture app(QDate(2027, 5, 2));
+    // In «Выбор», after the church calendar's two windows.
+    const QList<QAction*> items = MainForm->File1->actions();
+    QCOMPARE(items.value(items.indexOf(MainForm->Style1) + 1), MainForm->Year1);
+    QCOMPARE(MainForm->Year1->text(), QStringLiteral("Календарь на &год..."));
     MainForm->Year1->trigger();
     TYearForm* form = MainForm->YearForm;
     QTest::mouseClick(form->NextButton, Qt::LeftButton);
