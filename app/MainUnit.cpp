@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "CalUnit.h"
 #include "EasterUnit.h"
+#include "YearUnit.h"
 #include "HelpUnit.h"
 #include "MakerSettings.h"
 #include "Messages.h"
@@ -264,6 +265,8 @@ void TMainForm::CreateMenu() {
                           &TMainForm::Easter1Click);
     Style1 = AddMenuItem(File1, "Style1", QStringLiteral("&Старый и новый стиль..."), QStringLiteral("style"), {},
                          &TMainForm::Style1Click);
+    Year1 = AddMenuItem(File1, "Year1", QStringLiteral("Календарь на &год..."), QStringLiteral("cal"), {},
+                        &TMainForm::Year1Click);
     Repl1 = AddMenuItem(File1, "Repl1", QStringLiteral("&Реплика дня"), QStringLiteral("repl"), {}, &TMainForm::Repl1Click);
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = AddMenuItem(File1, "Exit1", QStringLiteral("&Выход"), QStringLiteral("exit"), QKeySequence(Qt::Key_F10),
@@ -569,6 +572,14 @@ void TMainForm::Easter1Click() {
 TEasterForm* TMainForm::EasterWindow() {
     if (!EasterForm) EasterForm = new TEasterForm;
     return EasterForm;
+}
+
+void TMainForm::Year1Click() {
+    ReadToday();
+    if (!YearForm) YearForm = new TYearForm(this);
+    if (!YearForm->isVisible())
+        YearForm->ShowToday(engine::DayNumber(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay));
+    Present(YearForm);
 }
 
 void TMainForm::Style1Click() {

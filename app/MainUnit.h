@@ -30,6 +30,7 @@ class QMenuBar;
 class QTimer;
 class QToolButton;
 class TEasterForm;
+class TYearForm;
 class TStyleForm;
 
 // The program's name, its title and the caption of its main window.
@@ -58,6 +59,7 @@ public:
     // The feasts' window and the style converter, built when first asked for:
     // windows of their own (no parent), which the main window deletes.
     TEasterForm* EasterForm = nullptr;
+    TYearForm* YearForm = nullptr;
     TStyleForm* StyleForm = nullptr;
     // Today as the clock gave it at start-up, and the date dialog's first year
     // and month (all zero when the clock was outside the calendar's years).
@@ -72,6 +74,7 @@ public:
     QAction* Cal1;
     QAction* Today1;
     QAction* Easter1;
+    QAction* Year1;
     QAction* Style1;
     QAction* Repl1;
     QAction* Exit1;
@@ -86,6 +89,7 @@ public:
     void Cal1Click();
     void Today1Click();
     void Easter1Click();
+    void Year1Click();
     void Style1Click();
     void Repl1Click();
     void Exit1Click();

@@ -1,5 +1,6 @@
 #include "MonthSheet.h"
 
+#include "core/DayGrid.h"
 #include "core/Text.h"
 #include "engine/CalendarRules.h"
 #include "engine/RussianWords.h"
@@ -42,19 +43,8 @@ QColor ToQColor(SheetColor color) {
 SheetSteps ClearSheetSteps() { return {Rectangle(-1, -1, SheetWidth, 320)}; }
 
 std::vector<SheetDay> MonthSheetDays(std::int32_t month, std::int32_t year, std::int32_t firstWeekday) {
-    std::vector<SheetDay> days;
-    std::int32_t n = engine::FirstShownDay(year, month);
-    const std::int32_t last = engine::MonthLength(year, month);
-    // Sunday = 1 .. Saturday = 7 becomes Monday = 1 .. Sunday = 7.
-    const int firstColumn = firstWeekday == 1 ? 7 : firstWeekday - 1;
-    for (int column = firstColumn; column <= 7; ++column) days.push_back({n++, column, 0});
-    for (int row = 1; row <= 5; ++row) {
-        for (int column = 1; column <= 7; ++column) {
-            if (n > last) return days;
-            days.push_back({n++, column, row});
-        }
-    }
-    return days;
+    return core::LayOutMonth(engine::FirstShownDay(year, month), engine::MonthLength(year, month),
+                             core::ColumnOfWeekday(firstWeekday));
 }
 
 SheetSteps MonthSheetSteps(std::int32_t month, std::int32_t year, std::int32_t firstWeekday) {

@@ -3,6 +3,8 @@
 // can be checked without drawing, and a page can be drawn without a screen.
 #pragma once
 
+#include "core/DayGrid.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -39,11 +41,7 @@ SheetSteps MonthSheetSteps(std::int32_t month, std::int32_t year, std::int32_t f
 
 // Where each day of the month stands on the sheet: column 1 = Monday ..
 // 7 = Sunday, row 0..5. February 1918 starts with the 14th.
-struct SheetDay {
-    std::int32_t day;
-    int column;
-    int row;
-};
+using SheetDay = core::GridCell;
 std::vector<SheetDay> MonthSheetDays(std::int32_t month, std::int32_t year, std::int32_t firstWeekday);
 
 // The sheet as a screen reader reads it: "Январь 2003 года: 1 — среда,

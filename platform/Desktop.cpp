@@ -4,8 +4,10 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace platform {
@@ -62,5 +64,17 @@ void OpenAddress(const QString& address) {
 int OpenersRunning() { return int(Running().size()); }
 
 void CopyText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filter,
+                    const QString& defaultSuffix) {
+    QFileDialog dialog(parent, caption, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
 
 } // namespace platform

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace platform {
 
 // Runs the desktop's opener, xdg-open, with the address as its one argument,
@@ -17,6 +19,12 @@ void OpenAddress(const QString& address);
 
 // Puts a text on the desktop's clipboard.
 void CopyText(const QString& text);
+
+// Asks where to save a file, in the desktop's own file dialog where it has
+// one, starting in the documents folder with the suggested name; a name typed
+// without an extension gets defaultSuffix. Empty when the user cancels.
+QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filter,
+                    const QString& defaultSuffix);
 
 // How many openers started by OpenAddress are still running (for tests,
 // which wait for them to end).

@@ -5,6 +5,7 @@
 #include "PrintModule.h"
 
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -41,7 +42,49 @@ int LatestJobId(const QByteArray& queue) {
     return latest;
 }
 
+// The default printer, when it takes jobs now, and the newest job id on it.
+struct Queue {
+    QPrinterInfo printer;
+    QByteArray name;
+    int lastJob = 0;
+};
+bool OpenQueue(Queue& queue) {
+    queue.printer = QPrinterInfo::defaultPrinter();
+    if (queue.printer.isNull()) return false;
+    queue.name = queue.printer.printerName().toLocal8Bit();
+    if (!QueueTakesJobs(queue.name)) return false;
+    queue.lastJob = LatestJobId(queue.name);
+    return true;
+}
+
 } // namespace
+
+int TarvelPrintDrawing(const QString& docName, TarvelDrawPage draw, void* context, QWidget* dialogParent) {
+    Queue queue;
+    if (!draw || !OpenQueue(queue)) return 0;
+    QPrinter printer(queue.printer, QPrinter::HighResolution);
+    printer.setFullPage(false);
+    printer.setDocName(docName);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (dialogParent) {
+        QPrintDialog dialog(&printer, dialogParent);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        if (dialog.exec() != QDialog::Accepted) return -1;
+        // The dialog may have chosen another printer: its queue is the one to watch.
+        queue.name = printer.printerName().toLocal8Bit();
+        if (!QueueTakesJobs(queue.name)) return 0;
+        queue.lastJob = LatestJobId(queue.name);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) return 0;
+    // The origin is the printable area's top-left corner.
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    draw(painter, QRectF(0, 0, area.width(), area.height()), context);
+    const bool ended = painter.end();
+    return ended && printer.printerState() != QPrinter::Error && LatestJobId(queue.name) > queue.lastJob ? 1 : 0;
+}
 
 bool TarvelPrintImage(const QImage& image, int logicalWidth, int logicalHeight) {
     if (image.isNull()) return false;

@@ -3,7 +3,14 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QWidget;
 
 namespace platform {
 
@@ -12,5 +19,14 @@ namespace platform {
 // Returns false on any failure: no printer, a job that could not be started,
 // sent or accepted.
 bool PrintImageOnCurrentPrinter(const QImage& image, QSize logicalSize);
+
+// One job with one page drawn as vectors at the printer's resolution: draw
+// paints the page inside the rectangle it is given (the printable area, in the
+// painter's coordinates). With a parent, the print dialog opens first over the
+// current printer (A4 portrait unless the user chooses otherwise).
+enum class PrintResult { Printed, Failed, Cancelled };
+PrintResult PrintDrawingOnCurrentPrinter(const QString& docName,
+                                         const std::function<void(QPainter&, const QRectF&)>& draw,
+                                         QWidget* dialogParent = nullptr);
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "CalUnit.h"
 #include "MainUnit.h"
 #include "PrnUnit.h"
+#include "YearUnit.h"
 #include "platform/ErrorHandler.h"
 
 #include <QAction>
@@ -68,6 +69,9 @@ private slots:
     void print_data();
     void print();
     void failure();
+    void printYear_data();
+    void printYear();
+    void yearFailure();
 };
 
 void TestPrint::print_data() {
@@ -157,6 +161,83 @@ void TestPrint::failure() {
     MainForm->Cal1->trigger();
     QCOMPARE(app.script.shown.last(), QStringLiteral("CalForm"));
     QCOMPARE(app.script.unexpected(), 0);
+}
+
+namespace {
+
+// Opens the year window on 2 May 2027 and presses its «Печать»; the print
+// dialog that opens is accepted as it stands (A4 portrait, the current printer).
+void PrintYear(AppFixture& app) {
+    MainForm->Year1->trigger();
+    app.boxes.clear(); // the Easter greeting at start-up
+    app.script.add([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    QTest::mouseClick(MainForm->YearForm->PrintButton, Qt::LeftButton);
+}
+
+} // namespace
+
+void TestPrint::printYear_data() { print_data(); }
+
+void TestPrint::printYear() {
+    QFETCH(bool, dark);
+    const QString out = qEnvironmentVariable("TARVEL_PDF_OUT");
+    if (out.isEmpty()) QSKIP("run through ctest, which starts the print server");
+    const QStringList start = Pdfs(out);
+    const QPalette saved = QApplication::palette();
+    if (dark) QApplication::setPalette(DarkPalette());
+    const auto restore = qScopeGuard([&saved] { QApplication::setPalette(saved); });
+    AppFixture app(QDate(2027, 5, 2));
+    PrintYear(app);
+    QVERIFY2(app.boxes.isEmpty(), app.boxes.isEmpty() ? "" : qPrintable(app.boxes[0].text));
+    QCOMPARE(app.script.pending(), 0); // the print dialog was shown
+    QCOMPARE(app.script.unexpected(), 0);
+
+    QElapsedTimer wait;
+    wait.start();
+    while (NewPdfs(out, start).isEmpty() && wait.elapsed() < 60000) QTest::qWait(200);
+    QCOMPARE(NewPdfs(out, start).size(), 1);
+    const QString pdf = NewPdfs(out, start).first();
+    const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts"))),
+             qPrintable(info));
+    // Vector text, not a picture of the screen: the title, the months and the
+    // legend are text on the page, and the page holds no image.
+    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const char* word : {"2027 год", "Январь", "Декабрь", "Вс", "31", "постные дни", "сплошная седмица"})
+        QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+    QCOMPARE(Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).count(QLatin1Char('\n')), 2);
+
+    // On paper in any palette: a white page with red marks and dark ink.
+    QTemporaryDir work;
+    const QString base = work.filePath(QStringLiteral("page"));
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                      QStringLiteral("-singlefile"), pdf, base});
+    const QImage page(base + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    int white = 0, red = 0, ink = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            white += c.lightness() > 240;
+            red += c.red() > 170 && c.green() < 110 && c.blue() < 110;
+            ink += c.lightness() < 80;
+        }
+    const int all = page.width() * page.height();
+    QVERIFY2(white > all * 3 / 4, qPrintable(QString::number(white)));
+    QVERIFY2(red > 50, qPrintable(QString::number(red)));
+    QVERIFY2(ink > 200, qPrintable(QString::number(ink)));
+}
+
+void TestPrint::yearFailure() {
+    if (qEnvironmentVariable("TARVEL_PRINT_EXPECT") != QStringLiteral("failure"))
+        QSKIP("run through ctest with a printer that cannot print");
+    AppFixture app(QDate(2027, 5, 2));
+    PrintYear(app);
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text, QStringLiteral("Ошибка печати!"));
+    QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Error);
+    QVERIFY(MainForm->YearForm->isVisible()); // the window stays, for another try
 }
 
 int main(int argc, char** argv) {

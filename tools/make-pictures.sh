@@ -18,4 +18,4 @@ start_private_x
 trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$dark"' EXIT
 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark XDG_RUNTIME_DIR="$dark" \
     "$top/build/tarvel-shots" "$dark" "$top/data" -dark
-cp "$dark/main-dark.png" "$dark/sheet-dark.png" "$top/docs/pictures/"
+cp "$dark/main-dark.png" "$dark/sheet-dark.png" "$dark/year-dark.png" "$top/docs/pictures/"

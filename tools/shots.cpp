@@ -7,6 +7,7 @@
 #include "AboutUnit.h"
 #include "CalUnit.h"
 #include "EasterUnit.h"
+#include "YearUnit.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
 #include "PrnUnit.h"
@@ -125,5 +126,9 @@ int main(int argc, char** argv) {
     ok &= Save(MainForm->EasterForm, out.filePath("easter-1918.png"));
     MainForm->Style1Click();
     ok &= Save(MainForm->StyleForm, out.filePath("style.png"));
+
+    // The year at a glance, opened on today with its card.
+    MainForm->Year1Click();
+    ok &= Save(MainForm->YearForm, out.filePath("year.png"));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,312 @@
+#include "YearUnit.h"
+
+#include "Messages.h"
+#include "core/DayCard.h"
+#include "core/YearPage.h"
+#include "engine/CalendarRules.h"
+#include "engine/DayNumber.h"
+#include "platform/Desktop.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Look.h"
+#include "platform/MessageBox.h"
+#include "platform/Printing.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+std::int32_t FirstDayNumber() { return engine::DayNumber(engine::MinYear, 1, 1); }
+std::int32_t LastDayNumber() { return engine::DayNumber(engine::MaxYear, 12, 31); }
+
+// The grid on screen is the page without its title, on the palette's paper.
+core::YearPageOptions ScreenOptions(std::int32_t today, std::int32_t selected) {
+    core::YearPageOptions options;
+    options.paper = platform::PaperColor();
+    options.today = today;
+    options.selected = selected;
+    options.title = false;
+    return options;
+}
+
+// The year field: a plain number field 0..99999 that steps with its arrows.
+QSpinBox* MakeYearField(QWidget* parent) {
+    auto* field = new QSpinBox(parent);
+    field->setRange(engine::MinYear, engine::MaxYear);
+    field->setKeyboardTracking(false); // the year changes on Enter or when the field is left, not per digit
+    field->setAccelerated(true);
+    return field;
+}
+
+} // namespace
+
+QString YearHintText() {
+    return QStringLiteral("Стрелки — на день и на неделю, Home и End — начало и конец месяца, "
+                          "Page Up и Page Down — на год; Enter или щелчок по дню — сведения о нём.");
+}
+
+TYearGrid::TYearGrid(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Grid"));
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAccessibleDescription(YearHintText());
+}
+
+void TYearGrid::SetDays(std::int32_t year, std::int32_t today, std::int32_t selected) {
+    year_ = year;
+    today_ = today;
+    selected_ = selected;
+    update();
+}
+
+std::int32_t TYearGrid::DayAt(const QPointF& point) const {
+    for (const core::YearPageCell& cell : core::YearPageCells(QRectF(rect()), year_, ScreenOptions(today_, selected_)))
+        if (cell.rect.contains(point)) return cell.dayNumber;
+    return -1;
+}
+
+void TYearGrid::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    core::DrawYearPage(painter, QRectF(rect()), year_, ScreenOptions(today_, selected_));
+    if (hasFocus()) {
+        // Where the keys go: a thin frame around the whole grid.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void TYearGrid::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    const std::int32_t day = DayAt(event->position());
+    if (day >= 0 && event->button() == Qt::LeftButton) emit dayClicked(day);
+}
+
+TYearForm::TYearForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("YearForm"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    setFont(platform::DialogFont());
+    setAccessibleDescription(QStringLiteral("Календарь на год с праздниками и постами"));
+    CreateControls();
+    Grid->installEventFilter(this);
+    YearField->installEventFilter(this);
+    resize(940, 640);
+}
+
+void TYearForm::CreateControls() {
+    auto arrow = [this](const char* name, Qt::ArrowType type, const QString& text) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setArrowType(type);
+        button->setToolTip(text);
+        button->setAccessibleName(text);
+        button->setFocusPolicy(Qt::TabFocus);
+        return button;
+    };
+    PrevButton = arrow("PrevButton", Qt::LeftArrow, QStringLiteral("Предыдущий год"));
+    NextButton = arrow("NextButton", Qt::RightArrow, QStringLiteral("Следующий год"));
+    connect(PrevButton, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { ShowYear(year_ - 1); }); });
+    connect(NextButton, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { ShowYear(year_ + 1); }); });
+
+    auto* yearLabel = new QLabel(QStringLiteral("&Год:"), this);
+    YearField = MakeYearField(this);
+    YearField->setObjectName(QStringLiteral("YearField"));
+    YearField->setAccessibleName(QStringLiteral("Год"));
+    YearField->setAccessibleDescription(QStringLiteral("Год, от 0 до 99999"));
+    yearLabel->setBuddy(YearField);
+    connect(YearField, &QSpinBox::valueChanged, this, [this](int year) {
+        if (year != year_) platform::RunGuarded([this, year] { ShowYear(year); });
+    });
+
+    Grid = new TYearGrid(this);
+    connect(Grid, &TYearGrid::dayClicked, this, [this](std::int32_t day) {
+        platform::RunGuarded([this, day] {
+            SelectDay(day);
+            ShowCard();
+        });
+    });
+
+    CardLabel = new QLabel(this);
+    CardLabel->setObjectName(QStringLiteral("CardLabel"));
+    CardLabel->setWordWrap(true);
+    CardLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CardLabel->setTextFormat(Qt::PlainText);
+    CardLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    CardLabel->setFixedWidth(250);
+    CardLabel->setMargin(8);
+    CardLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+
+    // The window's own help: the keys of the grid, in one line under it.
+    HintLabel = new QLabel(YearHintText(), this);
+    HintLabel->setObjectName(QStringLiteral("HintLabel"));
+    HintLabel->setWordWrap(true);
+
+    PrintButton = new QPushButton(platform::PictureIcon(QStringLiteral("printer")), QStringLiteral("&Печать"), this);
+    PrintButton->setObjectName(QStringLiteral("PrintButton"));
+    PrintButton->setAccessibleDescription(QStringLiteral("Напечатать год на одной странице"));
+    PdfButton = new QPushButton(QStringLiteral("&Сохранить в PDF..."), this);
+    PdfButton->setObjectName(QStringLiteral("PdfButton"));
+    PdfButton->setAccessibleDescription(QStringLiteral("Записать страницу года в файл PDF"));
+    CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    // Enter belongs to the grid and the year field: it must not press a button.
+    for (QPushButton* button : {PrintButton, PdfButton, CloseButton}) button->setAutoDefault(false);
+    platform::ConnectGuarded(PrintButton, &QPushButton::clicked, this, &TYearForm::PrintYear);
+    platform::ConnectGuarded(PdfButton, &QPushButton::clicked, this, &TYearForm::SavePdf);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(yearLabel);
+    top->addWidget(PrevButton);
+    top->addWidget(YearField);
+    top->addWidget(NextButton);
+    top->addStretch(1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(Grid, 1);
+    middle->addWidget(CardLabel);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(PrintButton);
+    bottom->addWidget(PdfButton);
+    bottom->addStretch(1);
+    bottom->addWidget(CloseButton);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(top);
+    column->addLayout(middle, 1);
+    column->addWidget(HintLabel);
+    column->addLayout(bottom);
+    setTabOrder(YearField, NextButton);
+    setTabOrder(NextButton, Grid);
+    setTabOrder(Grid, CardLabel);
+    setTabOrder(CardLabel, PrintButton);
+    setTabOrder(PrintButton, PdfButton);
+    setTabOrder(PdfButton, CloseButton);
+    setTabOrder(CloseButton, PrevButton);
+}
+
+void TYearForm::ShowToday(std::int32_t todayNumber) {
+    today_ = todayNumber;
+    selected_ = -1;
+    SelectDay(todayNumber);
+    ShowCard();
+    Grid->setFocus();
+}
+
+void TYearForm::ShowYear(std::int32_t year) {
+    year = std::clamp(year, engine::MinYear, engine::MaxYear);
+    std::int32_t month = 1;
+    std::int32_t day = engine::FirstShownDay(year, 1);
+    if (selected_ >= 0) {
+        const engine::CivilDate chosen = engine::DateFromDayNumber(selected_);
+        month = chosen.month;
+        day = std::clamp(chosen.day, engine::FirstShownDay(year, month), engine::MonthLength(year, month));
+    }
+    year_ = year;
+    selected_ = engine::DayNumber(year, month, day);
+    Refresh();
+}
+
+void TYearForm::SelectDay(std::int32_t dayNumber) {
+    selected_ = std::clamp(dayNumber, FirstDayNumber(), LastDayNumber());
+    year_ = engine::DateFromDayNumber(selected_).year;
+    Refresh();
+}
+
+void TYearForm::Refresh() {
+    const QString title = QStringLiteral("Календарь на %1 год").arg(year_);
+    setWindowTitle(title);
+    {
+        const QSignalBlocker quiet(YearField);
+        YearField->setValue(year_);
+    }
+    PrevButton->setEnabled(year_ > engine::MinYear);
+    NextButton->setEnabled(year_ < engine::MaxYear);
+    Grid->SetDays(year_, today_, selected_);
+    // A screen reader reads the grid by its chosen day, as a sentence.
+    Grid->setAccessibleName(core::DaySentence(selected_));
+    QAccessibleEvent changed(Grid, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TYearForm::ShowCard() {
+    const QStringList lines = core::DayCardLines(selected_, today_);
+    CardLabel->setText(lines.join(QStringLiteral("\n\n")));
+    CardLabel->setAccessibleName(lines.join(QStringLiteral(". ")));
+}
+
+QString TYearForm::CardText() const { return CardLabel->text(); }
+
+bool TYearForm::GridKey(int key) {
+    const engine::CivilDate chosen = engine::DateFromDayNumber(selected_);
+    switch (key) {
+    case Qt::Key_Left: SelectDay(selected_ - 1); return true;
+    case Qt::Key_Right: SelectDay(selected_ + 1); return true;
+    case Qt::Key_Up: SelectDay(selected_ - 7); return true;
+    case Qt::Key_Down: SelectDay(selected_ + 7); return true;
+    case Qt::Key_Home:
+        SelectDay(engine::DayNumber(chosen.year, chosen.month, engine::FirstShownDay(chosen.year, chosen.month)));
+        return true;
+    case Qt::Key_End:
+        SelectDay(engine::DayNumber(chosen.year, chosen.month, engine::MonthLength(chosen.year, chosen.month)));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: ShowCard(); return true;
+    default: return false;
+    }
+}
+
+bool TYearForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        // Page Up and Page Down turn the year wherever the focus stands.
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            keyPressEvent(keyEvent);
+            return true;
+        }
+        if (watched == Grid && keyEvent->modifiers() == Qt::NoModifier) {
+            bool handled = false;
+            platform::RunGuarded([&] { handled = GridKey(key); });
+            if (handled) return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TYearForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        const std::int32_t step = event->key() == Qt::Key_PageUp ? -1 : 1;
+        platform::RunGuarded([this, step] { ShowYear(year_ + step); });
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TYearForm::PrintYear() {
+    const int year = year_;
+    const platform::PrintResult result = platform::PrintDrawingOnCurrentPrinter(
+        QStringLiteral("Календарь на %1 год").arg(year),
+        [year](QPainter& painter, const QRectF& page) { core::DrawYearPage(painter, page, year, {}); }, this);
+    if (result == platform::PrintResult::Failed)
+        platform::ShowMessageBox(QStringLiteral("Ошибка печати!"), QStringLiteral(" Календарь"), platform::BoxIcon::Error);
+}
+
+void TYearForm::SavePdf() {
+    const QString path = platform::AskSavePath(this, QStringLiteral("Сохранить в PDF"),
+                                               QStringLiteral("Календарь-%1.pdf").arg(year_),
+                                               QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (path.isEmpty()) return;
+    QString error;
+    if (!core::WriteYearPdf(path, year_, &error))
+        platform::ShowMessageBox(error, ErrorCaptionText(), platform::BoxIcon::Error);
+}

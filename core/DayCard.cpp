@@ -1,0 +1,77 @@
+#include "DayCard.h"
+
+#include "almanac/Almanac.h"
+#include "engine/CalendarRules.h"
+#include "engine/ChurchCalendar.h"
+#include "engine/DayNumber.h"
+
+#include <cstdlib>
+
+namespace core {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A date of either style. The program counts a year 0; the other style of a
+// day early in it falls in the year before, told as the years before the era
+// are: «30 декабря 2 года до н. э.».
+QString DateText(const engine::CivilDate& date) {
+    if (date.year >= 0) return Q(engine::FullDateText(date));
+    return Q(engine::FullDateText({1 - date.year, date.month, date.day})) + QStringLiteral(" до н. э.");
+}
+
+QString NamesOf(const engine::DayMarks& marks, engine::FeastKind kind) {
+    QStringList names;
+    for (const engine::FeastRule* rule : marks.rules)
+        if (rule->kind == kind) names << Q(rule->name);
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString DaySentence(std::int32_t dayNumber) {
+    QString sentence = DateText(engine::DateFromDayNumber(dayNumber)) + QStringLiteral(", ") +
+                       Q(engine::WeekdayName(engine::WeekdayOfNumber(dayNumber)));
+    for (const engine::FeastRule* rule : engine::MarksOfDay(dayNumber).rules) sentence += QStringLiteral(", ") + Q(rule->name);
+    return sentence;
+}
+
+QString DaysFromTodayText(std::int32_t dayNumber, std::int32_t today) {
+    const std::int32_t n = dayNumber - today;
+    if (n == 0) return QStringLiteral("сегодня");
+    if (n == 1) return QStringLiteral("завтра");
+    if (n == -1) return QStringLiteral("вчера");
+    const QString count = QString::number(std::abs(n)) + QLatin1Char(' ') + Q(engine::DaysWord(n));
+    return n > 0 ? QStringLiteral("через ") + count : count + QStringLiteral(" назад");
+}
+
+QStringList DayCardLines(std::int32_t dayNumber, std::int32_t today) {
+    const engine::CivilDate date = engine::DateFromDayNumber(dayNumber);
+    const bool julianInForce = engine::IsJulianDate(date.year, date.month);
+    QStringList lines;
+    lines << DateText(date) + QStringLiteral(", ") + Q(engine::WeekdayName(engine::WeekdayOfNumber(dayNumber)));
+    lines << (julianInForce ? QStringLiteral("По новому стилю: ") + DateText(engine::GregorianDateOf(dayNumber))
+                            : QStringLiteral("По старому стилю: ") + DateText(engine::JulianDateOf(dayNumber)));
+    QString distance = DaysFromTodayText(dayNumber, today);
+    distance[0] = distance[0].toUpper();
+    lines << distance;
+    const engine::DayMarks marks = engine::MarksOfDay(dayNumber);
+    if (const QString feasts = NamesOf(marks, engine::FeastKind::Feast); !feasts.isEmpty())
+        lines << QStringLiteral("Праздник: ") + feasts;
+    if (const QString saturday = NamesOf(marks, engine::FeastKind::ParentalSaturday); !saturday.isEmpty())
+        lines << QStringLiteral("Родительская суббота: ") + saturday;
+    if (const QString fast = NamesOf(marks, engine::FeastKind::Fast); !fast.isEmpty())
+        lines << QStringLiteral("Пост: ") + fast;
+    if (const QString week = NamesOf(marks, engine::FeastKind::Week); !week.isEmpty())
+        lines << QStringLiteral("Сплошная седмица: ") + week;
+    const engine::CivilDate church = engine::JulianDateOf(dayNumber);
+    lines << QStringLiteral("Именины (%1 по старому стилю): ")
+                     .arg(QString::number(church.day) + Q(engine::MonthNamesGenitive[static_cast<std::size_t>(church.month)]).chopped(1)) +
+                 Q(almanac::NameDayText(church.month, church.day));
+    if (const QString events = Q(almanac::EventText(date.month, date.day)); !events.isEmpty())
+        lines << QStringLiteral("События этого дня: ") + events;
+    return lines;
+}
+
+} // namespace core

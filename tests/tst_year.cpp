@@ -1,0 +1,621 @@
+// The year at a glance: the day grid of every month against Qt's own Julian
+// and Gregorian calendars, the marks where the church calendar puts them, the
+// page as a PDF (its text and its red), the card and the screen reader's
+// sentences, the window's keys, and the command line.
+#include "AppFixture.h"
+
+#include "MainUnit.h"
+#include "YearUnit.h"
+#include "core/DayCard.h"
+#include "core/DayGrid.h"
+#include "core/Parsers.h"
+#include "core/YearPage.h"
+#include "almanac/Almanac.h"
+#include "engine/CalendarRules.h"
+#include "engine/ChurchCalendar.h"
+#include "engine/DayNumber.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Look.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QApplication>
+#include <QCalendar>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPainter>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+std::int32_t Day(int year, int month, int day) { return engine::DayNumber(year, month, day); }
+
+// Qt's calendars count no year 0: the program's year 0 is their year -1.
+QDate QtDate(const QCalendar& calendar, int year, int month, int day) {
+    return calendar.dateFromParts(year == 0 ? -1 : year, month, day);
+}
+
+// Pixels of a hue in a rectangle of an image.
+int CountPixels(const QImage& image, const QRect& area, bool (*hue)(const QColor&)) {
+    int count = 0;
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+            count += hue(image.pixelColor(x, y));
+    return count;
+}
+bool IsRed(const QColor& c) { return c.red() > 170 && c.green() < 110 && c.blue() < 110; }
+bool IsTint(const QColor& c) {
+    const QColor tint = core::FastTint();
+    return std::abs(c.red() - tint.red()) < 8 && std::abs(c.green() - tint.green()) < 8 && std::abs(c.blue() - tint.blue()) < 8;
+}
+bool IsGreen(const QColor& c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; }
+
+// The page drawn on an image, and where a day stands on it.
+QImage PageImage(int year, const core::YearPageOptions& options, const QRectF& page) {
+    QImage image(page.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    core::DrawYearPage(painter, page, year, options);
+    return image;
+}
+QRectF CellOf(const QRectF& page, int year, std::int32_t dayNumber, const core::YearPageOptions& options = {}) {
+    for (const core::YearPageCell& cell : core::YearPageCells(page, year, options))
+        if (cell.dayNumber == dayNumber) return cell.rect;
+    return {};
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct CommandResult {
+    int exitCode;
+    QString out;
+    QString err;
+};
+// The program as a user starts it from a terminal with no display.
+CommandResult RunProgram(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
+    static QTemporaryDir runtime; // a session's own runtime folder, as a logged-in user has
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARVEL_PROGRAM), arguments);
+    if (!process.waitForFinished(60000)) return {-1, {}, QStringLiteral("timed out")};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A dark palette, as a dark desktop theme gives it.
+QPalette DarkPalette() {
+    QPalette dark(QColor(0x3a, 0x3a, 0x3a), QColor(0x35, 0x35, 0x35));
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    return dark;
+}
+
+const QList<int> kYears{0, 1582, 1700, 1900, 1917, 1918, 2000, 2027, 2100, 99999};
+
+} // namespace
+
+class TestYear : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        PrepareTestApplication();
+        almanac::FillAlmanac();
+    }
+    void monthGrids_data();
+    void monthGrids();
+    void pageCellsAndMarks_data();
+    void pageCellsAndMarks();
+    void marksOnThePage_data();
+    void marksOnThePage();
+    void pdf();
+    void pdfRefused_data();
+    void pdfRefused();
+    void sentences_data();
+    void sentences();
+    void card_data();
+    void card();
+    void yearText_data();
+    void yearText();
+    void windowKeys();
+    void windowYearControls();
+    void windowClickAndDark();
+    void commandLine_data();
+    void commandLine();
+};
+
+void TestYear::monthGrids_data() {
+    QTest::addColumn<int>("year");
+    for (int year : kYears) QTest::newRow(qPrintable(QString::number(year))) << year;
+}
+
+void TestYear::monthGrids() {
+    QFETCH(int, year);
+    const QCalendar julian(QCalendar::System::Julian);
+    const QCalendar gregorian(QCalendar::System::Gregorian);
+    for (int month = 1; month <= 12; ++month) {
+        const core::MonthGrid grid = core::MonthGridOf(year, month);
+        const QCalendar& calendar = engine::IsJulianDate(year, month) ? julian : gregorian;
+        const bool gap = year == 1918 && month == 2; // 1..13 February 1918 never were
+        const int firstDay = gap ? 14 : 1;
+        const QString where = QStringLiteral("%1-%2").arg(year).arg(month);
+        QVERIFY2(!grid.cells.empty(), qPrintable(where));
+        QCOMPARE(grid.cells.front().day, firstDay);
+        QCOMPARE(int(grid.cells.size()), calendar.daysInMonth(month, year == 0 ? -1 : year) - firstDay + 1);
+        const int firstColumn = grid.cells.front().column;
+        for (std::size_t i = 0; i < grid.cells.size(); ++i) {
+            const core::GridCell& cell = grid.cells[i];
+            const QDate date = QtDate(calendar, year, month, cell.day);
+            QVERIFY2(date.isValid(), qPrintable(where));
+            QCOMPARE(cell.day, firstDay + int(i));
+            // Monday..Sunday in Qt is 1..7, the grid's columns.
+            QVERIFY2(cell.column == calendar.dayOfWeek(date),
+                     qPrintable(QStringLiteral("%1-%2: column %3").arg(where).arg(cell.day).arg(cell.column)));
+            QCOMPARE(cell.row, (firstColumn - 1 + int(i)) / 7);
+            QCOMPARE(grid.DayNumberOf(cell), Day(year, month, cell.day));
+        }
+    }
+    // 31 January 1918 (Julian), Thursday 14 February 1918 (Gregorian) the next day.
+    if (year == 1918) {
+        QCOMPARE(core::MonthGridOf(1918, 2).firstDayNumber, Day(1918, 1, 31) + 1);
+        QCOMPARE(core::MonthGridOf(1918, 2).cells.front().column, 4);
+    }
+}
+
+void TestYear::pageCellsAndMarks_data() { monthGrids_data(); }
+
+void TestYear::pageCellsAndMarks() {
+    // Every day of the year has its own cell on the page, in order, and its
+    // marks are those of the church calendar's list of the year.
+    QFETCH(int, year);
+    const QRectF page(0, 0, 1240, 1754);
+    const std::vector<core::YearPageCell> cells = core::YearPageCells(page, year, {});
+    const std::int32_t first = Day(year, 1, 1);
+    QCOMPARE(int(cells.size()), Day(year, 12, 31) - first + 1);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        QCOMPARE(cells[i].dayNumber, first + std::int32_t(i));
+        QVERIFY(page.contains(cells[i].rect));
+        if (i > 0) {
+            const QRectF common = cells[i].rect.intersected(cells[i - 1].rect);
+            QVERIFY(common.width() * common.height() < 0.01);
+        }
+    }
+    const std::vector<engine::FeastOccurrence> list = engine::FeastsOfCivilYear(year);
+    for (const core::YearPageCell& cell : cells) {
+        std::vector<const engine::FeastRule*> expected;
+        for (const engine::FeastOccurrence& o : list)
+            if (o.first <= cell.dayNumber && cell.dayNumber <= o.last) expected.push_back(o.rule);
+        std::vector<const engine::FeastRule*> marked = engine::MarksOfDay(cell.dayNumber).rules;
+        std::sort(expected.begin(), expected.end());
+        std::sort(marked.begin(), marked.end());
+        QVERIFY2(marked == expected, qPrintable(core::DaySentence(cell.dayNumber)));
+    }
+}
+
+void TestYear::marksOnThePage_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<bool>("fast");
+    QTest::addColumn<bool>("week");
+    QTest::newRow("Пасха 2027, 2 May") << 2027 << 5 << 2 << true << false << false;
+    QTest::newRow("a twelve feast on a Thursday: Christmas, 7 January 2027") << 2027 << 1 << 7 << true << false << false;
+    QTest::newRow("a great feast on a Thursday: Покров, 14 October 2027") << 2027 << 10 << 14 << true << false << false;
+    QTest::newRow("a Sunday, 18 July 2027") << 2027 << 7 << 18 << true << false << false;
+    QTest::newRow("a plain Tuesday, 20 July 2027") << 2027 << 7 << 20 << false << false << false;
+    QTest::newRow("the Christmas fast, Tuesday 14 December 2027") << 2027 << 12 << 14 << false << true << false;
+    QTest::newRow("Great Lent, Tuesday 16 March 2027") << 2027 << 3 << 16 << false << true << false;
+    QTest::newRow("Масленица, Tuesday 9 March 2027") << 2027 << 3 << 9 << false << false << true;
+    QTest::newRow("Thursday 14 February 1918, the first Gregorian day") << 1918 << 2 << 14 << false << false << false;
+    QTest::newRow("Christmas before the switch: 25 December 1917") << 1917 << 12 << 25 << true << false << false;
+    QTest::newRow("Christmas of 2100 on 8 January 2101") << 2101 << 1 << 8 << true << false << false;
+    QTest::newRow("7 January 2101 is the fast's last day") << 2101 << 1 << 7 << false << true << false;
+}
+
+void TestYear::marksOnThePage() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(bool, red);
+    QFETCH(bool, fast);
+    QFETCH(bool, week);
+    const std::int32_t number = Day(year, month, day);
+    const engine::DayMarks marks = engine::MarksOfDay(number);
+    QCOMPARE(marks.fast, fast);
+    QCOMPARE(marks.continuousWeek, week);
+    // Drawn on a portrait page and on a landscape one.
+    for (const QRectF page : {QRectF(0, 0, 1240, 1754), QRectF(0, 0, 1754, 1240)}) {
+        const QImage image = PageImage(year, {}, page);
+        const QRect cell = CellOf(page, year, number).toAlignedRect();
+        QVERIFY(!cell.isEmpty());
+        const int reds = CountPixels(image, cell, IsRed);
+        QVERIFY2(red ? reds > 15 : reds == 0, qPrintable(QStringLiteral("red pixels: %1").arg(reds)));
+        const int tint = CountPixels(image, cell.adjusted(2, 2, -2, -2), IsTint);
+        QVERIFY2(fast ? tint > cell.width() * cell.height() / 3 : tint == 0,
+                 qPrintable(QStringLiteral("tinted pixels: %1").arg(tint)));
+        const int green = CountPixels(image, cell, IsGreen);
+        QVERIFY2(week ? green > 5 : green == 0, qPrintable(QStringLiteral("green pixels: %1").arg(green)));
+    }
+}
+
+void TestYear::pdf() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("year.pdf"));
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    QVERIFY2(core::WriteYearPdf(path, 2027, &error), qPrintable(error));
+    qInfo("PDF of 2027: %lld bytes in %lld ms", QFileInfo(path).size(), timer.elapsed());
+    QVERIFY(QFileInfo(path).size() <= 200 * 1024);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("year.pdf")});
+
+    // Its text: the title, the twelve months, the days, the legend.
+    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("2027 год")), qPrintable(text));
+    for (int month = 1; month <= 12; ++month)
+        QVERIFY2(text.contains(QString::fromUtf8(engine::MonthNames[month].data(), qsizetype(engine::MonthNames[month].size()))),
+                 qPrintable(text));
+    for (const char* word : {"31", "29", "Пн", "Вс", "постные дни", "родительская суббота", "сплошная седмица"})
+        QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+    QVERIFY(!text.contains(QStringLiteral("сегодня"))); // paper has no today
+
+    // The rendered page: red where 2 May (Пасха) stands, none on Tuesday 4 May.
+    QTemporaryDir work;
+    const int dpi = 100;
+    const QString base = work.filePath(QStringLiteral("page"));
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                      QStringLiteral("-singlefile"), path, base});
+    const QImage image(base + QStringLiteral(".png"));
+    QVERIFY(!image.isNull());
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+    const QRect paint = layout.paintRectPixels(300);
+    const QRectF page(0, 0, paint.width(), paint.height());
+    auto onImage = [&](const QRectF& cell) {
+        const double k = dpi / 300.0;
+        return QRectF((paint.left() + cell.left()) * k, (paint.top() + cell.top()) * k, cell.width() * k,
+                      cell.height() * k)
+            .toAlignedRect();
+    };
+    QVERIFY(CountPixels(image, onImage(CellOf(page, 2027, Day(2027, 5, 2))), IsRed) > 5);
+    QCOMPARE(CountPixels(image, onImage(CellOf(page, 2027, Day(2027, 5, 4))), IsRed), 0);
+    QVERIFY(CountPixels(image, onImage(CellOf(page, 2027, Day(2027, 12, 14))), IsTint) > 10);
+}
+
+void TestYear::pdfRefused_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("year");
+    QTest::newRow("a folder that does not exist") << "missing/year.pdf" << 2027;
+    QTest::newRow("a folder as the file") << "." << 2027;
+    // A named pipe (as a device would) stays what it is: it is not replaced by a file.
+    QTest::newRow("a named pipe") << "pipe" << 2027;
+    QTest::newRow("year 100000") << "year.pdf" << 100000;
+    QTest::newRow("year -1") << "year.pdf" << -1;
+    // The file may grow to 4 KB only, as on a disk that is full.
+    QTest::newRow("the disk is full") << "year.pdf" << 2027;
+}
+
+void TestYear::pdfRefused() {
+    QFETCH(QString, file);
+    QFETCH(int, year);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(file);
+    const bool pipe = file == QStringLiteral("pipe");
+    if (pipe) QVERIFY(::mkfifo(qPrintable(path), 0600) == 0);
+    const bool full = QByteArray(QTest::currentDataTag()).contains("full");
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (full) {
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    }
+    QString error;
+    const bool written = core::WriteYearPdf(path, year, &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(!written);
+    QVERIFY2(error.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))), qPrintable(error));
+    // Nothing left behind: no file, no temporary beside it; the pipe is still one.
+    const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    QCOMPARE(left, pipe ? QStringList{QStringLiteral("pipe")} : QStringList{});
+    if (pipe) {
+        struct stat info {};
+        QVERIFY(::lstat(qPrintable(path), &info) == 0 && S_ISFIFO(info.st_mode));
+    }
+}
+
+void TestYear::sentences_data() {
+    QTest::addColumn<int>("year"); // the program's calendar: Julian before 1918
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("feast"); // one of the day's names, or none at all
+    QTest::newRow("Easter 2027") << 2027 << 5 << 2 << "2 мая 2027 года, воскресенье" << "Пасха";
+    QTest::newRow("a plain Tuesday") << 2027 << 7 << 20 << "20 июля 2027 года, вторник" << "";
+    QTest::newRow("the first Gregorian day") << 1918 << 2 << 14 << "14 февраля 1918 года, четверг" << "";
+    QTest::newRow("the last Julian day") << 1918 << 1 << 31 << "31 января 1918 года, среда" << "";
+    QTest::newRow("Christmas before the switch") << 1917 << 12 << 25 << "25 декабря 1917 года, понедельник"
+                                                 << "Рождество Христово";
+    QTest::newRow("year 0") << 0 << 1 << 3 << "3 января 0 года, суббота" << "";
+}
+
+void TestYear::sentences() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, start);
+    QFETCH(QString, feast);
+    const QString sentence = core::DaySentence(Day(year, month, day));
+    if (feast.isEmpty()) {
+        QCOMPARE(sentence, start);
+    } else {
+        QVERIFY2(sentence.startsWith(start + QStringLiteral(", ")), qPrintable(sentence));
+        QVERIFY2(sentence.mid(start.size() + 2).split(QStringLiteral(", ")).contains(feast), qPrintable(sentence));
+    }
+}
+
+void TestYear::card_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("fromToday");
+    QTest::addColumn<QStringList>("lines"); // lines the card must hold
+    QTest::newRow("Easter 2027, today")
+        << 2027 << 5 << 2 << 0
+        << QStringList{"2 мая 2027 года, воскресенье", "По старому стилю: 19 апреля 2027 года", "Сегодня", "Праздник: Пасха"};
+    QTest::newRow("tomorrow") << 2027 << 5 << 3 << 1 << QStringList{"Завтра"};
+    QTest::newRow("yesterday") << 2027 << 5 << 1 << -1 << QStringList{"Вчера"};
+    QTest::newRow("in 2 days") << 2027 << 5 << 4 << 2 << QStringList{"Через 2 дня"};
+    QTest::newRow("in 5 days") << 2027 << 5 << 7 << 5 << QStringList{"Через 5 дней"};
+    QTest::newRow("in 11 days") << 2027 << 5 << 13 << 11 << QStringList{"Через 11 дней"};
+    QTest::newRow("21 days ago") << 2027 << 4 << 11 << -21 << QStringList{"21 день назад"};
+    QTest::newRow("before the switch: the new style given")
+        << 1900 << 1 << 10 << -1000 << QStringList{"10 января 1900 года, понедельник", "По новому стилю: 22 января 1900 года"};
+    QTest::newRow("the first Gregorian day")
+        << 1918 << 2 << 14 << 7 << QStringList{"По старому стилю: 1 февраля 1918 года", "Через 7 дней"};
+    QTest::newRow("a fast day") << 2027 << 12 << 14 << 10 << QStringList{"Пост: Рождественский пост"};
+    QTest::newRow("year 0, its new style before the era")
+        << 0 << 1 << 1 << 3 << QStringList{"1 января 0 года, четверг", "По новому стилю: 30 декабря 2 года до н. э."};
+}
+
+void TestYear::card() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, fromToday);
+    QFETCH(QStringList, lines);
+    const std::int32_t number = Day(year, month, day);
+    const QStringList card = core::DayCardLines(number, number - fromToday);
+    for (const QString& line : lines) QVERIFY2(card.contains(line), qPrintable(card.join(QLatin1Char('\n'))));
+    // The name days of the church date, the events of the calendar day.
+    const engine::CivilDate church = engine::JulianDateOf(number);
+    const QString names = QString::fromUtf8(almanac::NameDayText(church.month, church.day).data());
+    QVERIFY2(card.filter(QStringLiteral("Именины")).size() == 1 && card.filter(QStringLiteral("Именины")).first().endsWith(names),
+             qPrintable(card.join(QLatin1Char('\n'))));
+    const std::string_view events = almanac::EventText(month, day);
+    if (!events.empty())
+        QVERIFY(card.contains(QStringLiteral("События этого дня: ") + QString::fromUtf8(events.data(), qsizetype(events.size()))));
+}
+
+void TestYear::yearText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("year"); // -1: refused
+    QTest::newRow("plain") << "2027" << 2027;
+    QTest::newRow("blanks around") << "  1918 " << 1918;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("the last year") << "99999" << 99999;
+    QTest::newRow("six digits") << "100000" << -1;
+    QTest::newRow("a sign") << "+2027" << -1;
+    QTest::newRow("minus") << "-1" << -1;
+    QTest::newRow("letters") << "20x7" << -1;
+    QTest::newRow("hex") << "0x7e3" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("٢٠٢٧") << -1;
+}
+
+void TestYear::yearText() {
+    QFETCH(QString, text);
+    QFETCH(int, year);
+    const std::optional<int> parsed = core::ParseYearText(text);
+    QCOMPARE(parsed.value_or(-1), year);
+}
+
+void TestYear::windowKeys() {
+    AppFixture app(QDate(2027, 5, 2));
+    MainForm->Year1->trigger();
+    TYearForm* form = MainForm->YearForm;
+    QVERIFY(form && form->isVisible());
+    app.boxes.clear(); // the Easter greeting at start-up
+    QCOMPARE(form->Year(), 2027);
+    QCOMPARE(form->Selected(), Day(2027, 5, 2));
+    QVERIFY(form->CardText().contains(QStringLiteral("Сегодня")));
+    QVERIFY(form->Grid->accessibleName().startsWith(QStringLiteral("2 мая 2027 года, воскресенье, ")));
+    QVERIFY(form->Grid->accessibleName().contains(QStringLiteral("Пасха")));
+
+    struct Press {
+        Qt::Key key;
+        QDate expected; // the program's calendar
+    };
+    form->SelectDay(Day(2027, 5, 2));
+    const Press presses[] = {
+        {Qt::Key_Right, {2027, 5, 3}}, {Qt::Key_Down, {2027, 5, 10}},  {Qt::Key_End, {2027, 5, 31}},
+        {Qt::Key_Right, {2027, 6, 1}}, {Qt::Key_Up, {2027, 5, 25}},    {Qt::Key_Home, {2027, 5, 1}},
+        {Qt::Key_PageDown, {2028, 5, 1}}, {Qt::Key_Left, {2028, 4, 30}}, {Qt::Key_PageUp, {2027, 4, 30}},
+    };
+    for (const Press& press : presses) {
+        QTest::keyClick(form->Grid, press.key);
+        const engine::CivilDate at = engine::DateFromDayNumber(form->Selected());
+        QCOMPARE(QDate(at.year, at.month, at.day), press.expected);
+        QCOMPARE(form->Year(), at.year);
+        QCOMPARE(form->YearField->value(), at.year);
+        QCOMPARE(form->Grid->accessibleName(), core::DaySentence(form->Selected()));
+    }
+    // Moving does not change the card; Enter shows the chosen day's.
+    QVERIFY(form->CardText().contains(QStringLiteral("Сегодня")));
+    QTest::keyClick(form->Grid, Qt::Key_Return);
+    QVERIFY(form->CardText().startsWith(QStringLiteral("30 апреля 2027 года, пятница")));
+    QCOMPARE(form->CardLabel->accessibleName(), core::DayCardLines(form->Selected(), Day(2027, 5, 2)).join(". "));
+
+    // Across the 1918 gap: 31 January is followed by 14 February; Home in that
+    // February goes to the 14th.
+    form->SelectDay(Day(1918, 1, 31));
+    QTest::keyClick(form->Grid, Qt::Key_Right);
+    QCOMPARE(form->Selected(), Day(1918, 2, 14));
+    QTest::keyClick(form->Grid, Qt::Key_End);
+    QTest::keyClick(form->Grid, Qt::Key_Home);
+    QCOMPARE(form->Selected(), Day(1918, 2, 14));
+    // A year turned from 10 February keeps February, on its first day in 1918.
+    form->SelectDay(Day(1919, 2, 10));
+    QTest::keyClick(form->Grid, Qt::Key_PageUp);
+    QCOMPARE(form->Selected(), Day(1918, 2, 14));
+    // 29 February of a leap year becomes the 28th of a common one.
+    form->SelectDay(Day(2028, 2, 29));
+    QTest::keyClick(form->Grid, Qt::Key_PageUp);
+    QCOMPARE(form->Selected(), Day(2027, 2, 28));
+    // The ends of the range hold.
+    form->SelectDay(Day(99999, 12, 31));
+    QTest::keyClick(form->Grid, Qt::Key_Right);
+    QTest::keyClick(form->Grid, Qt::Key_PageDown);
+    QCOMPARE(form->Selected(), Day(99999, 12, 31));
+    form->SelectDay(Day(0, 1, 1));
+    QTest::keyClick(form->Grid, Qt::Key_Left);
+    QTest::keyClick(form->Grid, Qt::Key_PageUp);
+    QCOMPARE(form->Selected(), Day(0, 1, 1));
+    QVERIFY(!form->PrevButton->isEnabled());
+    QCOMPARE(app.boxes.size(), 0);
+}
+
+void TestYear::windowYearControls() {
+    AppFixture app(QDate(2027, 5, 2));
+    // In «Выбор», after the church calendar's two windows.
+    const QList<QAction*> items = MainForm->File1->actions();
+    QCOMPARE(items.value(items.indexOf(MainForm->Style1) + 1), MainForm->Year1);
+    QCOMPARE(MainForm->Year1->text(), QStringLiteral("Календарь на &год..."));
+    MainForm->Year1->trigger();
+    TYearForm* form = MainForm->YearForm;
+    QTest::mouseClick(form->NextButton, Qt::LeftButton);
+    QCOMPARE(form->Year(), 2028);
+    QCOMPARE(form->Selected(), Day(2028, 5, 2));
+    QTest::mouseClick(form->PrevButton, Qt::LeftButton);
+    QTest::mouseClick(form->PrevButton, Qt::LeftButton);
+    QCOMPARE(form->Year(), 2026);
+    // A year typed and entered.
+    form->YearField->setFocus();
+    form->YearField->selectAll();
+    QTest::keyClicks(form->YearField, QStringLiteral("1918"));
+    QCOMPARE(form->Year(), 2026); // not per digit
+    QTest::keyClick(form->YearField, Qt::Key_Return);
+    QCOMPARE(form->Year(), 1918);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Календарь на 1918 год"));
+    QVERIFY(form->isVisible()); // Enter did not close the window
+    // Page Down in the field turns one year.
+    QTest::keyClick(form->YearField, Qt::Key_PageDown);
+    QCOMPARE(form->Year(), 1919);
+    // Opened again while open: the year stays; closed and opened: today again.
+    MainForm->Year1->trigger();
+    QCOMPARE(form->Year(), 1919);
+    form->close();
+    MainForm->Year1->trigger();
+    QCOMPARE(form->Year(), 2027);
+    QCOMPARE(MainForm->YearForm, form); // built once
+}
+
+void TestYear::windowClickAndDark() {
+    const QPalette saved = QApplication::palette();
+    const auto restore = qScopeGuard([&saved] { QApplication::setPalette(saved); });
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(dark ? DarkPalette() : saved);
+        AppFixture app(QDate(2027, 5, 2));
+        MainForm->Year1->trigger();
+        TYearForm* form = MainForm->YearForm;
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        // A click on 14 October shows its card.
+        core::YearPageOptions options;
+        options.title = false;
+        const QRectF cell = CellOf(QRectF(form->Grid->rect()), 2027, Day(2027, 10, 14), options);
+        QVERIFY(!cell.isEmpty());
+        QTest::mouseClick(form->Grid, Qt::LeftButton, {}, cell.center().toPoint());
+        QCOMPARE(form->Selected(), Day(2027, 10, 14));
+        QVERIFY(form->CardText().startsWith(QStringLiteral("14 октября 2027 года, четверг")));
+        QCOMPARE(form->Grid->DayAt(QPointF(1, 1)), -1);
+        // The grid is paper in every palette; the red feast stays red on it.
+        const QImage shot = form->Grid->grab().toImage();
+        const QColor paper = shot.pixelColor(3, 3);
+        QVERIFY2(paper.lightness() > 200, qPrintable(paper.name()));
+        QCOMPARE(paper, platform::PaperColor());
+        const QRect feast = CellOf(QRectF(form->Grid->rect()), 2027, Day(2027, 1, 7), options).toAlignedRect();
+        QVERIFY(CountPixels(shot, feast, IsRed) > 3);
+        // Today is ringed: blue around 2 May, nowhere else.
+        auto blue = [](const QColor& c) { return c.blue() > 140 && c.red() < 80; };
+        const QRect today = CellOf(QRectF(form->Grid->rect()), 2027, Day(2027, 5, 2), options).toAlignedRect();
+        QVERIFY(CountPixels(shot, today, +blue) > 5);
+        QCOMPARE(CountPixels(shot, feast, +blue), 0);
+        form->close();
+    }
+}
+
+void TestYear::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments"); // FILE stands for the output path
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a year") << QStringList{"--pdf", "FILE", "--year", "1918"} << true;
+    QTest::newRow("this year") << QStringList{"--pdf=FILE"} << true;
+    QTest::newRow("a year out of range") << QStringList{"--pdf", "FILE", "--year", "100000"} << false;
+    QTest::newRow("a year with a sign") << QStringList{"--pdf", "FILE", "--year", "-5"} << false;
+    QTest::newRow("no file") << QStringList{"--year", "2027"} << false;
+    QTest::newRow("a folder that does not exist") << QStringList{"--pdf", "FILE/missing/x.pdf"} << false;
+    QTest::newRow("an unknown option") << QStringList{"--pdf", "FILE", "--yaer", "2027"} << false;
+}
+
+void TestYear::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, written);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("year.pdf"));
+    for (QString& argument : arguments) argument.replace(QStringLiteral("FILE"), file);
+    const CommandResult result = RunProgram(arguments);
+    if (written) {
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        QVERIFY(result.err.isEmpty());
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    } else {
+        QVERIFY(result.exitCode > 0);
+        QVERIFY2(result.err.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))), qPrintable(result.err));
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+    }
+    const CommandResult help = RunProgram({QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.contains(QStringLiteral("--pdf")) && help.out.contains(QStringLiteral("--year")));
+}
+
+int main(int argc, char** argv) {
+    platform::TApplication app(argc, argv);
+    TestYear test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_year.moc"
