@@ -561,6 +561,7 @@ void PresentBeside(QWidget* window, const QMainWindow* main) {
 TMainForm::~TMainForm() {
     delete EasterForm;
     delete StyleForm;
+    delete YearForm;
 }
 
 void TMainForm::Easter1Click() {
@@ -575,11 +576,14 @@ TEasterForm* TMainForm::EasterWindow() {
 }
 
 void TMainForm::Year1Click() {
-    ReadToday();
-    if (!YearForm) YearForm = new TYearForm(this);
-    if (!YearForm->isVisible())
-        YearForm->ShowToday(engine::DayNumber(DateState.TodayYear, DateState.TodayMonth, DateState.TodayDay));
-    Present(YearForm);
+    const platform::Today today = platform::ReadClock();
+    if (!YearWindow()->isVisible()) YearForm->ShowToday(engine::DayNumber(today.year, today.month, today.day));
+    PresentBeside(YearForm, this);
+}
+
+TYearForm* TMainForm::YearWindow() {
+    if (!YearForm) YearForm = new TYearForm;
+    return YearForm;
 }
 
 void TMainForm::Style1Click() {

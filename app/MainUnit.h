@@ -101,6 +101,7 @@ public:
     // The feasts' window and the style converter, built on first use.
     TEasterForm* EasterWindow();
     TStyleForm* StyleWindow();
+    TYearForm* YearWindow();
 
     // The date line from a fresh clock reading; the timer is armed again.
     void DateTimerTick();

@@ -8,6 +8,7 @@
 #include "PrnUnit.h"
 #include "RepUnit.h"
 #include "StyleUnit.h"
+#include "YearUnit.h"
 
 const std::vector<ProgramWindow>& WindowList() {
     static const std::vector<ProgramWindow> list{
@@ -19,6 +20,7 @@ const std::vector<ProgramWindow>& WindowList() {
         {"RepBox", []() -> QWidget* { return RepBox; }},
         {"EasterForm", []() -> QWidget* { return MainForm->EasterWindow(); }},
         {"StyleForm", []() -> QWidget* { return MainForm->StyleWindow(); }},
+        {"YearForm", []() -> QWidget* { return MainForm->YearWindow(); }},
     };
     return list;
 }

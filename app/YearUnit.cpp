@@ -1,5 +1,7 @@
 #include "YearUnit.h"
 
+#include "YearField.h"
+
 #include "Messages.h"
 #include "core/DayCard.h"
 #include "core/YearPage.h"
@@ -18,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,15 +38,6 @@ core::YearPageOptions ScreenOptions(std::int32_t today, std::int32_t selected) {
     options.selected = selected;
     options.title = false;
     return options;
-}
-
-// The year field: a plain number field 0..99999 that steps with its arrows.
-QSpinBox* MakeYearField(QWidget* parent) {
-    auto* field = new QSpinBox(parent);
-    field->setRange(engine::MinYear, engine::MaxYear);
-    field->setKeyboardTracking(false); // the year changes on Enter or when the field is left, not per digit
-    field->setAccelerated(true);
-    return field;
 }
 
 } // namespace
@@ -93,8 +85,9 @@ void TYearGrid::mousePressEvent(QMouseEvent* event) {
 
 TYearForm::TYearForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("YearForm"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-    setFont(platform::DialogFont());
+    // A window of its own, in the desktop's font, as the church calendar's are.
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint,
+                                                platform::WindowSize::Resizable));
     setAccessibleDescription(QStringLiteral("Календарь на год с праздниками и постами"));
     CreateControls();
     Grid->installEventFilter(this);
@@ -114,18 +107,31 @@ void TYearForm::CreateControls() {
     };
     PrevButton = arrow("PrevButton", Qt::LeftArrow, QStringLiteral("Предыдущий год"));
     NextButton = arrow("NextButton", Qt::RightArrow, QStringLiteral("Следующий год"));
-    connect(PrevButton, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { ShowYear(year_ - 1); }); });
-    connect(NextButton, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { ShowYear(year_ + 1); }); });
+    // The arrows step from the year as typed, as the field's own keys do.
+    connect(PrevButton, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { YearField->stepBy(-1); }); });
+    connect(NextButton, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { YearField->stepBy(1); }); });
 
     auto* yearLabel = new QLabel(QStringLiteral("&Год:"), this);
-    YearField = MakeYearField(this);
+    YearField = new TYearField(QStringLiteral("Год"), this);
     YearField->setObjectName(QStringLiteral("YearField"));
-    YearField->setAccessibleName(QStringLiteral("Год"));
-    YearField->setAccessibleDescription(QStringLiteral("Год, от 0 до 99999"));
     yearLabel->setBuddy(YearField);
     connect(YearField, &QSpinBox::valueChanged, this, [this](int year) {
         if (year != year_) platform::RunGuarded([this, year] { ShowYear(year); });
     });
+    // A text that names no year is told beside the field, and said at once
+    // to a screen reader; the year shown stays.
+    YearMessage = new QLabel(this);
+    YearMessage->setObjectName(QStringLiteral("YearMessage"));
+    YearMessage->setWordWrap(true);
+    YearMessage->hide();
+    connect(YearField, &TYearField::refused, this, [this](const QString& message) {
+        YearMessage->setText(message);
+        YearMessage->setAccessibleName(message);
+        YearMessage->show();
+        QAccessibleEvent alert(YearMessage, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    });
+    connect(YearField, &TYearField::accepted, YearMessage, &QWidget::hide);
 
     Grid = new TYearGrid(this);
     connect(Grid, &TYearGrid::dayClicked, this, [this](std::int32_t day) {
@@ -180,6 +186,7 @@ void TYearForm::CreateControls() {
     bottom->addWidget(CloseButton);
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
+    column->addWidget(YearMessage);
     column->addLayout(middle, 1);
     column->addWidget(HintLabel);
     column->addLayout(bottom);
@@ -285,7 +292,8 @@ bool TYearForm::eventFilter(QObject* watched, QEvent* event) {
 void TYearForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
         const std::int32_t step = event->key() == Qt::Key_PageUp ? -1 : 1;
-        platform::RunGuarded([this, step] { ShowYear(year_ + step); });
+        // From the year as typed, when the field holds one being typed.
+        platform::RunGuarded([this, step] { YearField->stepBy(step); });
         event->accept();
         return;
     }

@@ -11,7 +11,7 @@
 
 class QLabel;
 class QPushButton;
-class QSpinBox;
+class TYearField;
 class QToolButton;
 
 // The keys of the year window, as its help line and the grid's description give them.
@@ -47,7 +47,8 @@ public:
     explicit TYearForm(QWidget* parent = nullptr);
 
     QToolButton* PrevButton;
-    QSpinBox* YearField;
+    TYearField* YearField;
+    QLabel* YearMessage;
     QToolButton* NextButton;
     TYearGrid* Grid;
     QLabel* CardLabel;

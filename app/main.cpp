@@ -55,7 +55,7 @@ int RunCommandLine(int argc, char** argv) {
     }
     int shownYear = 0;
     if (parser.isSet(year)) {
-        const std::optional<int> parsed = core::ParseYearText(parser.value(year));
+        const std::optional<int> parsed = ParseYearText(parser.value(year));
         if (!parsed) {
             Complain(QStringLiteral("Неверный год «%1»: нужно число от 0 до 99999.").arg(parser.value(year)));
             return 2;

@@ -123,8 +123,10 @@ QFont ArialFont(int pixelHeight) { return Face(QStringLiteral("Liberation Sans")
 
 Qt::WindowFlags ProgramWindowFlags(Qt::WindowFlags kindAndButtons, WindowSize size) {
     Qt::WindowFlags flags = kindAndButtons | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    if (size == WindowSize::Fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
-    return flags & ~Qt::WindowMaximizeButtonHint;
+    // A window that can be resized can also fill the screen; a fixed one
+    // says so and offers no maximise button that could do nothing.
+    if (size == WindowSize::Resizable) return flags | Qt::WindowMaximizeButtonHint;
+    return (flags | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint;
 }
 
 QPixmap Picture(const QString& name) { return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)); }

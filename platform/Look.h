@@ -52,8 +52,8 @@ QFont ArialFont(int pixelHeight); // Arial-like
 enum class WindowSize { Fixed, Resizable };
 
 // The flags of every window of the program: title, close box and the given
-// kind and buttons, and never a maximise button; a fixed one says so to the
-// window manager. Asking for exactly these decorations tells the window
+// kind and buttons; a fixed one says so to the window manager and has no
+// maximise button, a resizable one has one. Asking for exactly these decorations tells the window
 // manager that the rest stay off.
 Qt::WindowFlags ProgramWindowFlags(Qt::WindowFlags kindAndButtons, WindowSize size = WindowSize::Fixed);
 

@@ -438,7 +438,7 @@ void TestYear::yearText_data() {
 void TestYear::yearText() {
     QFETCH(QString, text);
     QFETCH(int, year);
-    const std::optional<int> parsed = core::ParseYearText(text);
+    const std::optional<int> parsed = ParseYearText(text);
     QCOMPARE(parsed.value_or(-1), year);
 }
 
