@@ -15,38 +15,43 @@ constexpr std::int32_t Sunday = 1;
 constexpr ChurchDay Easter(std::int32_t offset) { return {true, offset, 0, 0}; }
 constexpr ChurchDay Julian(std::int32_t month, std::int32_t day) { return {false, 0, month, day}; }
 
-constexpr FeastRule OneDay(std::string_view name, ChurchDay day) { return {name, FeastKind::Feast, day, day}; }
+constexpr FeastRule OneDay(std::string_view name, FeastRank rank, ChurchDay day) {
+    return {name, FeastKind::Feast, rank, day, day};
+}
+constexpr FeastRank Twelve = FeastRank::Twelve;
+constexpr FeastRank Great = FeastRank::Great;
+constexpr FeastRank Ordinary = FeastRank::Ordinary;
 
 // The movable feasts and periods first, then the fixed ones in the order of
 // the year. Великий пост runs from the Monday after Прощёное воскресенье to
 // the Saturday before Easter; Петров пост from the Monday after the Sunday
 // of All Saints to the eve of Петра и Павла.
 const std::array<FeastRule, 25> kFeastRules{{
-    {"Масленица", FeastKind::Week, Easter(-55), Easter(-49)},
-    OneDay("Прощёное воскресенье", Easter(-49)),
-    {"Великий пост", FeastKind::Fast, Easter(-48), Easter(-1)},
-    OneDay("Вход Господень в Иерусалим (Вербное воскресенье)", Easter(-7)),
-    OneDay("Пасха", Easter(0)),
-    OneDay("Радоница", Easter(9)),
-    OneDay("Вознесение Господне", Easter(39)),
-    OneDay("Троица", Easter(49)),
-    {"Петров пост", FeastKind::Fast, Easter(57), Julian(6, 28)},
-    OneDay("Обрезание Господне", Julian(1, 1)),
-    OneDay("Крещение Господне", Julian(1, 6)),
-    OneDay("Сретение Господне", Julian(2, 2)),
-    OneDay("Благовещение", Julian(3, 25)),
-    OneDay("Рождество Иоанна Предтечи", Julian(6, 24)),
-    OneDay("Петра и Павла", Julian(6, 29)),
-    {"Успенский пост", FeastKind::Fast, Julian(8, 1), Julian(8, 14)},
-    OneDay("Преображение Господне", Julian(8, 6)),
-    OneDay("Успение Богородицы", Julian(8, 15)),
-    OneDay("Усекновение главы Иоанна Предтечи", Julian(8, 29)),
-    OneDay("Рождество Богородицы", Julian(9, 8)),
-    OneDay("Воздвижение Креста", Julian(9, 14)),
-    OneDay("Покров", Julian(10, 1)),
-    {"Рождественский пост", FeastKind::Fast, Julian(11, 15), Julian(12, 24)},
-    OneDay("Введение во храм", Julian(11, 21)),
-    OneDay("Рождество Христово", Julian(12, 25)),
+    {"Масленица", FeastKind::Week, Ordinary, Easter(-55), Easter(-49)},
+    OneDay("Прощёное воскресенье", Ordinary, Easter(-49)),
+    {"Великий пост", FeastKind::Fast, Ordinary, Easter(-48), Easter(-1)},
+    OneDay("Вход Господень в Иерусалим (Вербное воскресенье)", Twelve, Easter(-7)),
+    OneDay("Пасха", FeastRank::Pascha, Easter(0)),
+    OneDay("Радоница", Ordinary, Easter(9)),
+    OneDay("Вознесение Господне", Twelve, Easter(39)),
+    OneDay("Троица", Twelve, Easter(49)),
+    {"Петров пост", FeastKind::Fast, Ordinary, Easter(57), Julian(6, 28)},
+    OneDay("Обрезание Господне", Great, Julian(1, 1)),
+    OneDay("Крещение Господне", Twelve, Julian(1, 6)),
+    OneDay("Сретение Господне", Twelve, Julian(2, 2)),
+    OneDay("Благовещение", Twelve, Julian(3, 25)),
+    OneDay("Рождество Иоанна Предтечи", Great, Julian(6, 24)),
+    OneDay("Петра и Павла", Great, Julian(6, 29)),
+    {"Успенский пост", FeastKind::Fast, Ordinary, Julian(8, 1), Julian(8, 14)},
+    OneDay("Преображение Господне", Twelve, Julian(8, 6)),
+    OneDay("Успение Богородицы", Twelve, Julian(8, 15)),
+    OneDay("Усекновение главы Иоанна Предтечи", Great, Julian(8, 29)),
+    OneDay("Рождество Богородицы", Twelve, Julian(9, 8)),
+    OneDay("Воздвижение Креста", Twelve, Julian(9, 14)),
+    OneDay("Покров", Great, Julian(10, 1)),
+    {"Рождественский пост", FeastKind::Fast, Ordinary, Julian(11, 15), Julian(12, 24)},
+    OneDay("Введение во храм", Twelve, Julian(11, 21)),
+    OneDay("Рождество Христово", Twelve, Julian(12, 25)),
 }};
 
 const std::vector<FeastRule> kFeastRuleList(kFeastRules.begin(), kFeastRules.end());
@@ -114,6 +119,7 @@ std::string ChurchDayLine(std::int32_t dayNumber) {
         if (dayNumber < o.first || dayNumber > o.last) continue;
         switch (o.rule->kind) {
         case FeastKind::Feast:
+        case FeastKind::ParentalSaturday:
             feasts.push_back(o.rule->name);
             break;
         case FeastKind::Fast:

@@ -35,11 +35,16 @@ enum class FeastKind {
     Feast, // one day
     Fast,  // a period of fasting
     Week,  // a festive week (Масленица)
+    ParentalSaturday,
 };
+
+// Where a feast stands among the feasts of the year.
+enum class FeastRank { Pascha, Twelve /* двунадесятый */, Great /* великий */, Ordinary };
 
 struct FeastRule {
     std::string_view name;
     FeastKind kind;
+    FeastRank rank;
     ChurchDay first;
     ChurchDay last; // the same as first for a feast of one day
 };
