@@ -24,6 +24,7 @@ public:
     QLabel* TitleLabel;
     QListWidget* FeastList;
     QLabel* NoteLabel;
+    QPushButton* IcsButton;
     QPushButton* CloseButton;
 
     // Shows the list of a year 0..99999.

@@ -4,6 +4,7 @@
 #include "Accessibility.h"
 #include "CalUnit.h"
 #include "EasterUnit.h"
+#include "IcsUnit.h"
 #include "HelpUnit.h"
 #include "MakerSettings.h"
 #include "Messages.h"
@@ -286,6 +287,8 @@ void TMainForm::CreateMenu() {
                           &TMainForm::Easter1Click);
     Style1 = AddMenuItem(File1, "Style1", QStringLiteral("&Старый и новый стиль..."), QStringLiteral("style"), {},
                          &TMainForm::Style1Click);
+    Ics1 = AddMenuItem(File1, "Ics1", QStringLiteral("&Экспорт в iCalendar..."), QStringLiteral("easter"), {},
+                       &TMainForm::Ics1Click);
     Repl1 = AddMenuItem(File1, "Repl1", QStringLiteral("&Реплика дня"), QStringLiteral("repl"), {}, &TMainForm::Repl1Click);
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = AddMenuItem(File1, "Exit1", QStringLiteral("&Выход"), QStringLiteral("exit"), QKeySequence(Qt::Key_F10),
@@ -520,6 +523,11 @@ void Present(QWidget* window) {
 }
 
 } // namespace
+
+void TMainForm::Ics1Click() {
+    ReadToday();
+    ExportToIcs(this, DateState.TodayYear);
+}
 
 void TMainForm::Easter1Click() {
     ReadToday();

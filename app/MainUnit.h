@@ -66,6 +66,7 @@ public:
     QAction* Cal1;
     QAction* Today1;
     QAction* Easter1;
+    QAction* Ics1;
     QAction* Style1;
     QAction* Repl1;
     QAction* Exit1;
@@ -80,6 +81,7 @@ public:
     void Cal1Click();
     void Today1Click();
     void Easter1Click();
+    void Ics1Click();
     void Style1Click();
     void Repl1Click();
     void Exit1Click();

@@ -1,10 +1,13 @@
-// The program's entry: prepares the application, creates the six windows and
-// runs the message loop until the main window closes.
+// The program's entry: a command line with arguments runs without a window
+// and ends; otherwise it prepares the application, creates the six windows
+// and runs the message loop until the main window closes.
 #include "MainUnit.h"
 #include "Program.h"
+#include "core/CommandLine.h"
 #include "platform/ErrorHandler.h"
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = RunCommandLine(argc, argv)) return *status;
     platform::TApplication application(argc, argv);
     PrepareApplication();
     const ProgramWindows windows;
