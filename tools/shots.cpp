@@ -8,6 +8,7 @@
 #include "CalUnit.h"
 #include "EasterUnit.h"
 #include "HelpUnit.h"
+#include "IcsUnit.h"
 #include "MainUnit.h"
 #include "PrnUnit.h"
 #include "Program.h"
@@ -125,5 +126,10 @@ int main(int argc, char** argv) {
     ok &= Save(MainForm->EasterForm, out.filePath("easter-1918.png"));
     MainForm->Style1Click();
     ok &= Save(MainForm->StyleForm, out.filePath("style.png"));
+
+    // The iCalendar export's range dialog, as the menu opens it.
+    TIcsBox ics(2024, MainForm);
+    ics.show();
+    ok &= Save(&ics, out.filePath("ics.png"));
     return ok ? 0 : 1;
 }
