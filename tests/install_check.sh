@@ -34,9 +34,9 @@ done
 man=$prefix/share/man/man1/tarvel-calendar.1.gz
 [ -f "$man" ] || fail "missing the manual page"
 gzip -t "$man" || fail "the manual page is not gzip"
-warnings=$(zcat "$man" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1) || fail "groff"
+warnings=$(zcat "$man" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1) || fail "groff"
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
-zcat "$man" | grep -q -- '--ics' || fail "the manual page does not name --ics"
+zcat "$man" | grep -qF -- '\-\-ics' || fail "the manual page does not name --ics"
 completion=$prefix/share/bash-completion/completions/tarvel-calendar
 [ -f "$completion" ] || fail "missing the bash completion"
 offered=$(bash -c 'source "$1"; COMP_WORDS=(tarvel-calendar --i); COMP_CWORD=1; _tarvel_calendar; echo "${COMPREPLY[*]}"' _ "$completion")
