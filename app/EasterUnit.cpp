@@ -1,6 +1,7 @@
 #include "EasterUnit.h"
 
 #include "CopyKeys.h"
+#include "IcsUnit.h"
 #include "Messages.h"
 #include "YearField.h"
 #include "core/Parsers.h"
@@ -221,6 +222,13 @@ void TEasterForm::CreateControls() {
     NoteLabel->setWordWrap(true);
     NoteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    // The church years as a file for the desktop's calendars, from the year shown.
+    IcsButton = new QPushButton(QStringLiteral("Экспорт в iCalendar..."), this);
+    IcsButton->setObjectName(QStringLiteral("IcsButton"));
+    IcsButton->setAutoDefault(false);
+    connect(IcsButton, &QPushButton::clicked, this,
+            [this] { platform::RunGuarded([this] { ExportToIcs(this, year_); }); });
+
     CloseButton = new QPushButton(QStringLiteral("&Закрыть"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     // Enter belongs to the year field: it must not close the window.
@@ -235,6 +243,7 @@ void TEasterForm::CreateControls() {
     top->addSpacing(12);
     top->addWidget(TitleLabel, 1);
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(IcsButton);
     bottom->addStretch(1);
     bottom->addWidget(CloseButton);
     auto* column = new QVBoxLayout(this);
@@ -248,7 +257,8 @@ void TEasterForm::CreateControls() {
     setTabOrder(PrevButton, YearEdit);
     setTabOrder(YearEdit, NextButton);
     setTabOrder(NextButton, FeastList);
-    setTabOrder(FeastList, CloseButton);
+    setTabOrder(FeastList, IcsButton);
+    setTabOrder(IcsButton, CloseButton);
 }
 
 void TEasterForm::ShowYear(std::int32_t year) {

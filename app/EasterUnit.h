@@ -26,6 +26,7 @@ public:
     QLabel* StyleLabel; // in which style the dates are
     QListWidget* FeastList = nullptr;
     QLabel* NoteLabel;
+    QPushButton* IcsButton;
     QPushButton* CloseButton;
 
     // Shows the list of a year 0..99999.

@@ -5,6 +5,7 @@
 #include "CalUnit.h"
 #include "EasterUnit.h"
 #include "YearUnit.h"
+#include "IcsUnit.h"
 #include "HelpUnit.h"
 #include "MakerSettings.h"
 #include "Messages.h"
@@ -267,6 +268,8 @@ void TMainForm::CreateMenu() {
                          &TMainForm::Style1Click);
     Year1 = AddMenuItem(File1, "Year1", QStringLiteral("Календарь на &год..."), QStringLiteral("cal"), {},
                         &TMainForm::Year1Click);
+    Ics1 = AddMenuItem(File1, "Ics1", QStringLiteral("&Экспорт в iCalendar..."), QStringLiteral("easter"), {},
+                       &TMainForm::Ics1Click);
     Repl1 = AddMenuItem(File1, "Repl1", QStringLiteral("&Реплика дня"), QStringLiteral("repl"), {}, &TMainForm::Repl1Click);
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = AddMenuItem(File1, "Exit1", QStringLiteral("&Выход"), QStringLiteral("exit"), QKeySequence(Qt::Key_F10),
@@ -562,6 +565,10 @@ TMainForm::~TMainForm() {
     delete EasterForm;
     delete StyleForm;
     delete YearForm;
+}
+
+void TMainForm::Ics1Click() {
+    ExportToIcs(this, platform::ReadClock().year);
 }
 
 void TMainForm::Easter1Click() {

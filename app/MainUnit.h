@@ -75,6 +75,7 @@ public:
     QAction* Today1;
     QAction* Easter1;
     QAction* Year1;
+    QAction* Ics1;
     QAction* Style1;
     QAction* Repl1;
     QAction* Exit1;
@@ -90,6 +91,7 @@ public:
     void Today1Click();
     void Easter1Click();
     void Year1Click();
+    void Ics1Click();
     void Style1Click();
     void Repl1Click();
     void Exit1Click();

@@ -37,4 +37,6 @@ done
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/share/tarvel-calendar/Repl.dat' <<<"$contents" || fail "Repl.dat not packaged"
 grep -q '/tarvel-calendar/tarvel-print.so$' <<<"$contents" || fail "the printing module not packaged"
+grep -q './usr/share/man/man1/tarvel-calendar.1.gz$' <<<"$contents" || fail "the manual page not packaged"
+grep -q './usr/share/bash-completion/completions/tarvel-calendar$' <<<"$contents" || fail "the bash completion not packaged"
 echo "package and dependencies: passed"

@@ -29,6 +29,18 @@ for size in 16 32 48 64 128 256; do
     [ -f "$icon" ] || fail "missing icon $size"
     file "$icon" | grep -q "$size x $size" || fail "icon $size has the wrong size"
 done
+# The manual page, readable by man, and the completion, which bash loads by
+# the command's name and which offers the options.
+man=$prefix/share/man/man1/tarvel-calendar.1.gz
+[ -f "$man" ] || fail "missing the manual page"
+gzip -t "$man" || fail "the manual page is not gzip"
+warnings=$(zcat "$man" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1) || fail "groff"
+[ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+zcat "$man" | grep -qF -- '\-\-ics' || fail "the manual page does not name --ics"
+completion=$prefix/share/bash-completion/completions/tarvel-calendar
+[ -f "$completion" ] || fail "missing the bash completion"
+offered=$(bash -c 'source "$1"; COMP_WORDS=(tarvel-calendar --i); COMP_CWORD=1; _tarvel_calendar; echo "${COMPREPLY[*]}"' _ "$completion")
+[ "$offered" = "--ics" ] || fail "completion of --i offers «$offered»"
 cmp -s "$prefix/share/tarvel-calendar/Repl.dat" "$(dirname "$0")/../data/Repl.dat" || fail "Repl.dat differs"
 
 desktop="$prefix/share/applications/$id.desktop"

@@ -9,6 +9,7 @@
 #include "EasterUnit.h"
 #include "YearUnit.h"
 #include "HelpUnit.h"
+#include "IcsUnit.h"
 #include "MainUnit.h"
 #include "PrnUnit.h"
 #include "Program.h"
@@ -130,5 +131,10 @@ int main(int argc, char** argv) {
     // The year at a glance, opened on today with its card.
     MainForm->Year1Click();
     ok &= Save(MainForm->YearForm, out.filePath("year.png"));
+
+    // The iCalendar export's range dialog, as the menu opens it.
+    TIcsBox ics(2024, MainForm);
+    ics.show();
+    ok &= Save(&ics, out.filePath("ics.png"));
     return ok ? 0 : 1;
 }

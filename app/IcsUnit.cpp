@@ -1,0 +1,126 @@
+#include "IcsUnit.h"
+
+#include "Messages.h"
+#include "core/IcsExport.h"
+#include "platform/Look.h"
+#include "platform/MessageBox.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString Title = QStringLiteral("Экспорт в iCalendar");
+
+} // namespace
+
+TIcsBox::TIcsBox(int fromYear, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("IcsBox"));
+    setWindowTitle(Title);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    CreateControls(fromYear);
+}
+
+void TIcsBox::CreateControls(int fromYear) {
+    auto yearField = [this](const char* name, int value, const QString& accessibleName) {
+        auto* field = new QSpinBox(this);
+        field->setObjectName(QLatin1String(name));
+        field->setRange(IcsFirstYear, IcsLastYear);
+        field->setValue(value);
+        field->setAccessibleName(accessibleName);
+        return field;
+    };
+    const int first = std::clamp(fromYear, IcsFirstYear, IcsLastYear);
+    FromField = yearField("FromField", first, QStringLiteral("С года"));
+    ToField = yearField("ToField", std::min(first + 9, IcsLastYear), QStringLiteral("По год"));
+
+    auto* note = new QLabel(QStringLiteral("Праздники и посты гражданских годов, включая оба крайних, "
+                                           "одним файлом .ics для календаря рабочего стола. "
+                                           "Годы — от %1 до %2, не больше %3 лет за раз.")
+                                .arg(IcsFirstYear)
+                                .arg(IcsLastYear)
+                                .arg(IcsMaxYears),
+                            this);
+    note->setWordWrap(true);
+
+    Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    Buttons->setObjectName(QStringLiteral("Buttons"));
+    Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Сохранить..."));
+    Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    connect(Buttons, &QDialogButtonBox::accepted, this, &TIcsBox::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &TIcsBox::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&С года:"), FromField);
+    form->addRow(QStringLiteral("&По год:"), ToField);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(note);
+    column->addLayout(form);
+    column->addWidget(Buttons);
+    setMinimumWidth(360);
+}
+
+void TIcsBox::accept() {
+    const QString why = IcsRangeError(FromField->value(), ToField->value());
+    if (!why.isEmpty()) {
+        platform::ShowMessageBox(why, ErrorCaptionText(), platform::BoxIcon::Error);
+        ToField->setFocus();
+        ToField->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
+
+bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int toYear) {
+    QProgressDialog progress(QStringLiteral("Праздники и посты %1–%2 годов записываются в файл...")
+                                 .arg(fromYear)
+                                 .arg(toYear),
+                             QStringLiteral("Отмена"), 0, toYear - fromYear + 1, parent);
+    progress.setObjectName(QStringLiteral("IcsProgress"));
+    progress.setWindowTitle(Title);
+    progress.setWindowModality(Qt::WindowModal);
+    // A short export ends before the dialog would show.
+    progress.setMinimumDuration(400);
+    progress.setAutoReset(false);
+    progress.setValue(0);
+    QString error;
+    const bool written = WriteIcs(path, fromYear, toYear, &error, [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    // A cancel is the user's own choice: the file is simply not there.
+    // (Closing the dialog counts as a cancel, so ask first.)
+    const bool cancelled = progress.wasCanceled();
+    progress.close();
+    if (!written && !cancelled)
+        platform::ShowMessageBox(error, ErrorCaptionText(), platform::BoxIcon::Error);
+    return written;
+}
+
+void ExportToIcs(QWidget* parent, int fromYear) {
+    TIcsBox box(fromYear, parent);
+    if (box.exec() != QDialog::Accepted) return;
+    const int first = box.FromField->value();
+    const int last = box.ToField->value();
+
+    QFileDialog files(parent, Title);
+    files.setObjectName(QStringLiteral("IcsFileDialog"));
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setFileMode(QFileDialog::AnyFile);
+    files.setNameFilters({QStringLiteral("Календарь iCalendar (*.ics)"), QStringLiteral("Все файлы (*)")});
+    files.setDefaultSuffix(QStringLiteral("ics"));
+    files.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    files.selectFile(QStringLiteral("Православный календарь %1–%2.ics").arg(first).arg(last));
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return;
+    ExportRangeToFile(parent, files.selectedFiles().constFirst(), first, last);
+}

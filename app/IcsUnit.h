@@ -1,0 +1,33 @@
+// «Экспорт в iCalendar...»: a small dialog asks for the civil years, the
+// desktop's save dialog for the file, and the export runs with a progress
+// dialog that can cancel it. The writing itself is core/IcsExport's.
+#pragma once
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QSpinBox;
+
+class TIcsBox : public QDialog {
+    Q_OBJECT
+public:
+    // The range offered: `fromYear` and the nine years after it.
+    explicit TIcsBox(int fromYear, QWidget* parent = nullptr);
+
+    QSpinBox* FromField;
+    QSpinBox* ToField;
+    QDialogButtonBox* Buttons;
+
+    void accept() override;
+
+private:
+    void CreateControls(int fromYear);
+};
+
+// The whole command: the years, the file, the export. `fromYear` is clamped
+// into the years iCalendar can carry.
+void ExportToIcs(QWidget* parent, int fromYear);
+
+// The export of a chosen range into a chosen file, with the progress dialog;
+// a failure is told in an error box. True when the file was written.
+bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int toYear);

@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""The command line, as a script meets it: a table of argument lists with the
+status, standard output, standard error and files each must give. Every case
+runs with no display at all (no DISPLAY, no WAYLAND_DISPLAY, no platform
+chosen), so an option that tried to open a window would fail here.
+    cli_check.py PROGRAM VERSION
+"""
+import os
+import re
+import resource
+import signal
+import subprocess
+import sys
+import tempfile
+
+program, version = sys.argv[1], sys.argv[2]
+failures = []
+
+USAGE = 2
+FAILURE = 1
+
+
+def small_disk():
+    # A disk that is full after 4 KB: the kernel refuses to let a file grow past it.
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
+
+
+# (name, arguments with {d} for the case's folder, status, stdout pattern,
+#  stderr pattern, files the folder holds afterwards, options)
+CASES = [
+    ("help", ["--help"], 0, r"^Использование: tarvel-calendar \[ПАРАМЕТР\]\.\.\.\n(.*\n)*.*--ics ФАЙЛ --from ГОД --to ГОД"
+     r"(.*\n)*.*--pdf ФАЙЛ \[--year ГОД\](.*\n)*.*-h, --help(.*\n)*.*-v, --version(.*\n)*Код выхода", r"^$", []),
+    ("help, short", ["-h"], 0, r"^Использование: tarvel-calendar", r"^$", []),
+    ("help wins over the rest", ["--ics", "{d}/x.ics", "--help"], 0, r"^Использование", r"^$", []),
+    ("version", ["--version"], 0, r"^tarvel-calendar \(«\"Тарвель\" календарь»\) " + re.escape(version) + r"\n$",
+     r"^$", []),
+    ("version, short", ["-v"], 0, r"^tarvel-calendar .* " + re.escape(version) + r"\n$", r"^$", []),
+    ("unknown option", ["--frobnicate"], USAGE, r"^$",
+     r"^tarvel-calendar: неизвестный параметр «--frobnicate»\. Справка: tarvel-calendar --help\n$", []),
+    ("unknown short option", ["-x"], USAGE, r"^$", r"^tarvel-calendar: неизвестный параметр «-x»", []),
+    ("a stray argument", ["2026"], USAGE, r"^$", r"^tarvel-calendar: лишний аргумент «2026»", []),
+    ("no file after --ics", ["--ics"], USAGE, r"^$", r"^tarvel-calendar: после «--ics» нет значения", []),
+    ("no year after --to", ["--ics", "{d}/x.ics", "--from", "2026", "--to"], USAGE, r"^$",
+     r"после «--to» нет значения", []),
+    ("no --to", ["--ics", "{d}/x.ics", "--from", "2026"], USAGE, r"^$", r"не задан «--to ГОД»", []),
+    ("no --from", ["--ics", "{d}/x.ics", "--to", "2026"], USAGE, r"^$", r"не задан «--from ГОД»", []),
+    ("empty file name", ["--ics", "", "--from", "2026", "--to", "2026"], USAGE, r"^$", r"пустое имя файла", []),
+    ("letters for a year", ["--ics", "{d}/x.ics", "--from", "20x6", "--to", "2027"], USAGE, r"^$",
+     r"неверный год в «--from»: «20x6»", []),
+    ("a signed year", ["--ics", "{d}/x.ics", "--from", "2026", "--to", "+2027"], USAGE, r"^$",
+     r"неверный год в «--to»: «\+2027»", []),
+    ("a hexadecimal year", ["--ics", "{d}/x.ics", "--from", "0x7EA", "--to", "2027"], USAGE, r"^$",
+     r"неверный год в «--from»", []),
+    ("year 0", ["--ics", "{d}/x.ics", "--from", "0", "--to", "10"], USAGE, r"^$",
+     r"от 1 до 3000: даты iCalendar записываются по григорианскому календарю", []),
+    ("year 3001", ["--ics", "{d}/x.ics", "--from", "2999", "--to", "3001"], USAGE, r"^$",
+     r"не принимают дат после 3000 года", []),
+    ("the last year", ["--ics", "{d}/last.ics", "--from", "3000", "--to", "3000"], 0, r"^$", r"^$", ["last.ics"]),
+    ("the years reversed", ["--ics", "{d}/x.ics", "--from", "2027", "--to", "2026"], USAGE, r"^$",
+     r"Начальный год \(2027\) позже конечного \(2026\)", []),
+    ("1001 years", ["--ics", "{d}/x.ics", "--from", "1000", "--to", "2000"], USAGE, r"^$",
+     r"не больше 1000 лет, а выбрано 1001", []),
+    ("a year given twice", ["--ics", "{d}/x.ics", "--from", "2026", "--from", "2027", "--to", "2027"], USAGE,
+     r"^$", r"«--from» задан больше одного раза", []),
+    ("--year is for --pdf", ["--ics", "{d}/x.ics", "--from", "2026", "--to", "2027", "--year", "2026"], USAGE,
+     r"^$", r"«--year» относится к «--pdf»", []),
+    ("--from is for --ics", ["--pdf", "{d}/x.pdf", "--from", "2026"], USAGE, r"^$", r"относятся к «--ics»", []),
+    ("both files at once", ["--ics", "{d}/x.ics", "--pdf", "{d}/x.pdf", "--from", "1", "--to", "2"], USAGE,
+     r"^$", r"«--ics» и «--pdf»", []),
+    ("years alone", ["--from", "2026", "--to", "2027"], USAGE, r"^$", r"вместе с «--ics» или «--pdf»", []),
+    ("no file after --pdf", ["--pdf"], USAGE, r"^$", r"после «--pdf» нет значения", []),
+    ("a year", ["--ics", "{d}/year.ics", "--from", "2026", "--to", "2026"], 0, r"^$", r"^$", ["year.ics"]),
+    ("GNU's = form, blanks around a year", ["--ics={d}/two.ics", "--from= 2026", "--to=2027 "], 0, r"^$", r"^$",
+     ["two.ics"]),
+    ("1000 years", ["--ics", "{d}/long.ics", "--from", "1001", "--to", "2000"], 0, r"^$", r"^$", ["long.ics"]),
+    ("a folder that is not there", ["--ics", "{d}/none/x.ics", "--from", "2026", "--to", "2026"], FAILURE, r"^$",
+     r"^tarvel-calendar: Не удалось создать файл «.*/none/x\.ics»: папки «.*/none» нет\.\n$", []),
+    ("a file for a folder", ["--ics", "{d}/plain/x.ics", "--from", "2026", "--to", "2026"], FAILURE, r"^$",
+     r"Не удалось создать файл «.*/plain/x\.ics»: «.*/plain» — не папка\.\n$", ["plain"], "plain"),
+    ("a folder without the right to write", ["--ics", "{d}/ro/x.ics", "--from", "2026", "--to", "2026"], FAILURE,
+     r"^$", r"Не удалось создать файл «.*/ro/x\.ics»: нет права записи в папку «.*/ro»\.\n$", ["ro"], "readonly"),
+    ("a full disk", ["--ics", "{d}/full.ics", "--from", "2026", "--to", "2035"], FAILURE, r"^$",
+     r"^tarvel-calendar: Не удалось записать файл «.*full\.ics»: запись прервалась, возможно, на диске нет места", [], "full"),
+    ("a full disk keeps the old file", ["--ics", "{d}/old.ics", "--from", "2026", "--to", "2035"], FAILURE, r"^$",
+     r"Не удалось записать файл", ["old.ics"], "old"),
+]
+
+for case in CASES:
+    name, args, status, out, err, files = case[:6]
+    setup = case[6] if len(case) > 6 else None
+    with tempfile.TemporaryDirectory() as folder:
+        old = b"the calendar the user had before\n"
+        if setup == "plain":
+            open(os.path.join(folder, "plain"), "w").close()
+        if setup == "readonly":
+            os.mkdir(os.path.join(folder, "ro"), 0o555)
+        if setup == "old":
+            with open(os.path.join(folder, "old.ics"), "wb") as f:
+                f.write(old)
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        # Root writes anywhere through two capabilities: that case runs without them.
+        prefix = []
+        if setup == "readonly" and os.geteuid() == 0:
+            caps = "-dac_override,-dac_read_search"
+            prefix = ["setpriv", f"--bounding-set={caps}", f"--inh-caps={caps}"]
+        run = subprocess.run(prefix + [program] + [a.replace("{d}", folder) for a in args], capture_output=True,
+                             env=env, timeout=60, preexec_fn=small_disk if setup in ("full", "old") else None)
+        stdout, stderr = run.stdout.decode(), run.stderr.decode()
+        problems = []
+        if run.returncode != status:
+            problems.append(f"status {run.returncode}, expected {status}")
+        if not re.search(out, stdout):
+            problems.append(f"stdout {stdout!r} does not match {out!r}")
+        if not re.search(err, stderr):
+            problems.append(f"stderr {stderr!r} does not match {err!r}")
+        if status != 0 and stderr.count("\n") != 1:
+            problems.append(f"stderr is not one line: {stderr!r}")
+        left = sorted(os.listdir(folder))
+        if left != sorted(files):
+            problems.append(f"the folder holds {left}, expected {sorted(files)}")
+        if setup == "old":
+            with open(os.path.join(folder, "old.ics"), "rb") as f:
+                if f.read() != old:
+                    problems.append("the old file was changed")
+        for f in files:
+            if f.endswith(".ics"):
+                with open(os.path.join(folder, f), "rb") as g:
+                    text = g.read()
+                if setup != "old" and not (text.startswith(b"BEGIN:VCALENDAR\r\n") and text.endswith(b"END:VCALENDAR\r\n")):
+                    problems.append(f"{f} is not a whole calendar")
+        for p in problems:
+            failures.append(f"{name}: {p}")
+
+for line in failures:
+    print("FAIL:", line)
+if failures:
+    sys.exit(1)
+print(f"{len(CASES)} command lines: passed")

@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Reads the program's iCalendar exports back with python3-icalendar, a reader
+that shares no code with the program, and holds every event against the
+engine's own list (ics_reference) for a table of ranges.
+
+Gregorian dates are computed here from the Julian ones, independently of the
+program: a Julian date written as if it were Gregorian, an end taken as
+inclusive, a fast across New Year written twice or a UID that changes between
+runs all fail.
+    ics_check.py PROGRAM ICS_REFERENCE
+"""
+import datetime
+import os
+import subprocess
+import sys
+import tempfile
+
+import icalendar
+
+program, reference = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def fail(case, message):
+    failures.append(f"{case}: {message}")
+
+
+def julian_to_gregorian(y, m, d):
+    # Julian calendar date to its Julian Day Number, then to a proleptic
+    # Gregorian date through Python's ordinal (day 1 = 1 January of year 1).
+    a = (14 - m) // 12
+    yy = y + 4800 - a
+    mm = m + 12 * a - 3
+    jdn = d + (153 * mm + 2) // 5 + 365 * yy + yy // 4 - 32083
+    ordinal = jdn - 1721425  # JDN of 1 January 1 (Gregorian) is 1721426
+    if ordinal < 1 or ordinal > datetime.date.max.toordinal():
+        return None
+    return datetime.date.fromordinal(ordinal)
+
+
+def export(first, last, folder, name):
+    path = os.path.join(folder, name)
+    env = dict(os.environ)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    env.pop("QT_QPA_PLATFORM", None)
+    run = subprocess.run([program, "--ics", path, "--from", str(first), "--to", str(last)],
+                         capture_output=True, text=True, env=env, timeout=60)
+    if run.returncode != 0:
+        raise RuntimeError(f"export {first}..{last} failed ({run.returncode}): {run.stderr}")
+    with open(path, "rb") as f:
+        return path, icalendar.Calendar.from_ical(f.read())
+
+
+def expected(first, last):
+    rows = {}
+    out = subprocess.run([reference, str(first), str(last)], capture_output=True, text=True, check=True).stdout
+    for line in out.splitlines():
+        uid, name, kind, rank, a, b = line.split("\t")
+        start = julian_to_gregorian(*map(int, a.split("-")))
+        end = julian_to_gregorian(*map(int, b.split("-")))
+        # Days the calendars cannot carry (years 1..3000 of the Gregorian
+        # calendar, the end exclusive) stay out of the file.
+        if start is None or end is None or (end + datetime.timedelta(days=1)).year > 3000:
+            continue
+        rows[uid] = (name, kind, rank, start, end + datetime.timedelta(days=1))
+    return rows
+
+
+CATEGORY = {("fast", None): "пост", ("week", None): "сплошная седмица",
+            ("parental", None): "родительская суббота", ("feast", "twelve"): "двунадесятый праздник",
+            ("feast", "great"): "великий праздник"}
+
+
+def events_of(calendar):
+    return [c for c in calendar.walk() if c.name == "VEVENT"]
+
+
+def check_range(first, last, folder, anchors):
+    case = f"{first}..{last}"
+    path, calendar = export(first, last, folder, f"{first}-{last}.ics")
+    if str(calendar.get("VERSION")) != "2.0":
+        fail(case, "VERSION is not 2.0")
+    if not calendar.get("PRODID"):
+        fail(case, "no PRODID")
+    if str(calendar.get("X-WR-CALNAME")) != "Православный календарь":
+        fail(case, f"X-WR-CALNAME is {calendar.get('X-WR-CALNAME')!r}")
+    rows = expected(first, last)
+    seen = {}
+    for event in events_of(calendar):
+        uid = str(event.get("UID"))
+        if uid in seen:
+            fail(case, f"UID {uid} twice")
+        seen[uid] = event
+        if not uid.isascii() or not uid.endswith("@tarvel-calendar"):
+            fail(case, f"UID {uid} is not an ASCII address of this program")
+        if uid not in rows:
+            fail(case, f"event {uid} ({event.get('SUMMARY')}) is not in the engine's list")
+            continue
+        name, kind, rank, start, end = rows[uid]
+        if event.get("DTSTART") is None or event.get("DTEND") is None:
+            fail(case, f"{name} {uid}: a date the reader cannot read (DTSTART or DTEND)")
+            continue
+        dtstart, dtend = event["DTSTART"].dt, event["DTEND"].dt
+        if isinstance(dtstart, datetime.datetime) or event["DTSTART"].params.get("VALUE") != "DATE":
+            fail(case, f"{uid}: DTSTART is not an all-day date")
+        if dtstart != start or dtend != end:
+            fail(case, f"{name} {uid}: {dtstart}..{dtend}, expected {start}..{end} (end exclusive)")
+        if str(event.get("SUMMARY")) != name:
+            fail(case, f"{uid}: SUMMARY {event.get('SUMMARY')!r}, expected {name!r}")
+        if str(event.get("TRANSP")) != "TRANSPARENT":
+            fail(case, f"{uid}: not TRANSPARENT")
+        categories = event.get("CATEGORIES")
+        categories = [str(c) for c in (categories.cats if hasattr(categories, "cats") else [categories])]
+        want = CATEGORY.get((kind, None)) or CATEGORY.get((kind, rank))
+        if want and want not in categories:
+            fail(case, f"{name}: CATEGORIES {categories}, expected {want}")
+        description = str(event.get("DESCRIPTION", ""))
+        if "юлианскому" not in description:
+            fail(case, f"{name}: DESCRIPTION {description!r} does not give the church date")
+    for uid in rows.keys() - seen.keys():
+        fail(case, f"{rows[uid][0]} ({uid}) is missing")
+    for name, date in anchors:
+        if not any(str(e.get("SUMMARY")) == name and e.get("DTSTART") is not None and e["DTSTART"].dt == date
+                   for e in events_of(calendar)):
+            fail(case, f"{name} is not on {date}")
+    return {uid: (e["DTSTART"].dt, e["DTEND"].dt) for uid, e in seen.items()}
+
+
+D = datetime.date
+with tempfile.TemporaryDirectory() as folder:
+    # Ranges with published dates: Easter by the Julian Paschalion, Christmas
+    # on 25 December of the Julian calendar, read in the Gregorian calendar.
+    table = [
+        (1700, 1700, [("Пасха", D(1700, 4, 11)), ("Рождество Христово", D(1701, 1, 5))]),
+        (1917, 1919, [("Пасха", D(1918, 5, 5)), ("Рождество Христово", D(1919, 1, 7)),
+                      ("Рождество Христово", D(1918, 1, 7)), ("Пасха", D(1917, 4, 15))]),
+        (2024, 2026, [("Пасха", D(2024, 5, 5)), ("Пасха", D(2025, 4, 20)), ("Пасха", D(2026, 4, 12)),
+                      ("Рождество Христово", D(2025, 1, 7)), ("Великий пост", D(2026, 2, 23)),
+                      ("Успенский пост", D(2025, 8, 14))]),
+        (2100, 2101, [("Рождество Христово", D(2101, 1, 8))]),
+        (1, 2, []),
+        (2991, 3000, []),
+    ]
+    results = {}
+    for first, last, anchors in table:
+        results[(first, last)] = check_range(first, last, folder, anchors)
+
+    # The same occurrence has the same UID and dates in every export: again
+    # the same range, and an overlapping one.
+    again = check_range(2024, 2026, folder, [])
+    if again != results[(2024, 2026)]:
+        fail("2024..2026 twice", "the second export differs in its UIDs or dates")
+    overlap = check_range(2026, 2027, folder, [])
+    shared = overlap.keys() & results[(2024, 2026)].keys()
+    if not shared:
+        fail("2026..2027", "no UID in common with 2024..2026")
+    for uid in shared:
+        if overlap[uid] != results[(2024, 2026)][uid]:
+            fail("2026..2027", f"{uid} has other dates than in 2024..2026")
+
+for line in failures:
+    print("FAIL:", line)
+if failures:
+    sys.exit(1)
+print(f"{len(table) + 2} exports read back with python3-icalendar: passed")

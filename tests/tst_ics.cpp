@@ -1,0 +1,352 @@
+// The iCalendar export from the program's side: the range it accepts, the
+// keys its UIDs are made of, a write that is cancelled or fails, and the
+// command in the menu and in the Easter window with its dialogs. What the
+// file holds is read back by other programs (ics_check.py, khal_check.sh).
+#include "AppFixture.h"
+
+#include "EasterUnit.h"
+#include "IcsUnit.h"
+#include "MainUnit.h"
+#include "core/IcsExport.h"
+#include "core/Parsers.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+const engine::FeastRule* RuleNamed(std::string_view name) {
+    for (const engine::FeastRule& rule : engine::FeastRules())
+        if (rule.name == name) return &rule;
+    return nullptr;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The range dialog's answer: the two years, then OK.
+ModalScript::Step AnswerRange(int from, int to) {
+    return [from, to](QWidget* window) {
+        auto* box = qobject_cast<TIcsBox*>(window);
+        QVERIFY2(box, qPrintable(window->objectName()));
+        box->FromField->setValue(from);
+        box->ToField->setValue(to);
+        box->Buttons->button(QDialogButtonBox::Ok)->click();
+    };
+}
+
+ModalScript::Step AnswerFile(const QString& path) {
+    return [path](QWidget* window) {
+        auto* files = qobject_cast<QFileDialog*>(window);
+        QVERIFY2(files, qPrintable(window->objectName()));
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+    };
+}
+
+ModalScript::Step Reject() {
+    return [](QWidget* window) { qobject_cast<QDialog*>(window)->reject(); };
+}
+
+} // namespace
+
+class TestIcs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareTestApplication(); }
+    void rangeRefused_data();
+    void rangeRefused();
+    void yearText_data();
+    void yearText();
+    void ruleKeys();
+    void cancelLeavesNoFile_data();
+    void cancelLeavesNoFile();
+    void failedWrite();
+    void progressCounts();
+    void commandInTheMenu();
+    void dialogDefaults_data();
+    void dialogDefaults();
+    void wholeCommand();
+    void dialogRefusesRange();
+    void cancelledFileDialog();
+    void failureTold();
+    void progressDialogCancels();
+};
+
+void TestIcs::rangeRefused_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("why"); // a piece of the message; empty: accepted
+    QTest::newRow("one year") << 2026 << 2026 << QString();
+    QTest::newRow("the first and the last year") << 1 << 1 << QString();
+    QTest::newRow("year 3000") << 3000 << 3000 << QString();
+    QTest::newRow("1000 years") << 1001 << 2000 << QString();
+    QTest::newRow("1001 years") << 1000 << 2000 << QStringLiteral("не больше 1000 лет, а выбрано 1001");
+    QTest::newRow("year 0") << 0 << 5 << QStringLiteral("по григорианскому календарю");
+    QTest::newRow("year 3001") << 2995 << 3001 << QStringLiteral("от 1 до 3000");
+    QTest::newRow("year 10000") << 9995 << 10000 << QStringLiteral("от 1 до 3000");
+    QTest::newRow("negative") << -5 << 5 << QStringLiteral("от 1 до 3000");
+    QTest::newRow("reversed") << 2027 << 2026 << QStringLiteral("позже конечного");
+}
+
+void TestIcs::rangeRefused() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, why);
+    const QString error = IcsRangeError(from, to);
+    if (why.isEmpty()) QVERIFY2(error.isEmpty(), qPrintable(error));
+    else QVERIFY2(error.contains(why), qPrintable(error));
+    // WriteIcs refuses the same ranges before it touches the file.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("x.ics"));
+    QString writeError;
+    if (!why.isEmpty()) {
+        QVERIFY(!WriteIcs(path, from, to, &writeError));
+        QCOMPARE(writeError, error);
+        QVERIFY(!QFile::exists(path));
+    }
+}
+
+void TestIcs::yearText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("year"); // -1: refused
+    QTest::newRow("plain") << "2026" << 2026;
+    QTest::newRow("blanks around") << " 2026\t" << 2026;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("five digits") << "99999" << 99999;
+    QTest::newRow("leading zeros") << "00042" << 42;
+    QTest::newRow("six digits") << "100000" << -1;
+    QTest::newRow("plus") << "+2026" << -1;
+    QTest::newRow("minus") << "-1" << -1;
+    QTest::newRow("hex") << "0x7EA" << -1;
+    QTest::newRow("letters") << "20x6" << -1;
+    QTest::newRow("blank inside") << "20 26" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("٢٠٢٦") << -1;
+}
+
+void TestIcs::yearText() {
+    QFETCH(QString, text);
+    QFETCH(int, year);
+    const std::optional<int> parsed = ParseYearText(text);
+    if (year < 0) QVERIFY(!parsed);
+    else QCOMPARE(parsed, std::optional<int>(year));
+}
+
+void TestIcs::ruleKeys() {
+    // Keys pinned: a changed key changes every UID, and a calendar that
+    // imports the new file would hold each event twice.
+    const std::pair<std::string_view, std::string> pinned[] = {
+        {"Пасха", "feast-ep0"},
+        {"Рождество Христово", "feast-j1225"},
+        {"Великий пост", "fast-em48-em1"},
+        {"Успенский пост", "fast-j0801-j0814"},
+    };
+    for (const auto& [name, key] : pinned) {
+        const engine::FeastRule* rule = RuleNamed(name);
+        QVERIFY2(rule, name.data());
+        QCOMPARE(IcsRuleKey(*rule), key);
+    }
+    QCOMPARE(IcsEventUid(*RuleNamed("Пасха"), 2026), std::string("feast-ep0-2026@tarvel-calendar"));
+    // Every rule's key is its own, ASCII and fit for an address.
+    std::set<std::string> keys;
+    for (const engine::FeastRule& rule : engine::FeastRules()) {
+        const std::string key = IcsRuleKey(rule);
+        QVERIFY2(keys.insert(key).second, key.c_str());
+        for (const char c : key)
+            QVERIFY2((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-', key.c_str());
+    }
+}
+
+void TestIcs::cancelLeavesNoFile_data() {
+    QTest::addColumn<int>("cancelAt"); // the progress call that answers false
+    QTest::addColumn<bool>("oldFile");
+    QTest::newRow("before the first year") << 0 << false;
+    QTest::newRow("in the middle") << 5 << false;
+    QTest::newRow("after the last year") << 10 << false;
+    QTest::newRow("in the middle, over an old file") << 5 << true;
+    QTest::newRow("after the last year, over an old file") << 10 << true;
+}
+
+void TestIcs::cancelLeavesNoFile() {
+    QFETCH(int, cancelAt);
+    QFETCH(bool, oldFile);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("church.ics"));
+    const QByteArray old("the calendar the user had before\n");
+    if (oldFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QString error;
+    const bool written = WriteIcs(path, 2026, 2035, &error, [cancelAt](int done, int) { return done != cancelAt; });
+    QVERIFY(!written);
+    QVERIFY2(error.contains(QStringLiteral("отменён")), qPrintable(error));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), oldFile ? QStringList{"church.ics"} : QStringList{});
+    if (oldFile) QCOMPARE(Contents(path), old);
+}
+
+void TestIcs::failedWrite() {
+    QTemporaryDir folder;
+    QFile plain(folder.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    for (const QString& path : {folder.filePath(QStringLiteral("none/x.ics")), folder.filePath(QStringLiteral("plain/x.ics"))}) {
+        QString error;
+        QVERIFY(!WriteIcs(path, 2026, 2026, &error));
+        QVERIFY2(error.contains(path), qPrintable(error));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"plain"});
+}
+
+void TestIcs::progressCounts() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("x.ics"));
+    QList<QPair<int, int>> calls;
+    QString error;
+    QVERIFY(WriteIcs(path, 1917, 1919, &error, [&calls](int done, int total) {
+        calls << qMakePair(done, total);
+        return true;
+    }));
+    QCOMPARE(calls, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    const QByteArray text = Contents(path);
+    QVERIFY(text.startsWith("BEGIN:VCALENDAR\r\n"));
+    QVERIFY(text.endsWith("END:VCALENDAR\r\n"));
+}
+
+void TestIcs::commandInTheMenu() {
+    AppFixture app(QDate(2026, 12, 16));
+    QVERIFY(MainForm->File1->actions().contains(MainForm->Ics1));
+    QCOMPARE(MainForm->Ics1->text(), QStringLiteral("&Экспорт в iCalendar..."));
+    MainForm->Easter1->trigger();
+    QCOMPARE(MainForm->EasterForm->IcsButton->text(), QStringLiteral("Экспорт в iCalendar..."));
+}
+
+void TestIcs::dialogDefaults_data() {
+    QTest::addColumn<int>("shownYear");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("this year") << 2026 << 2026 << 2035;
+    QTest::newRow("1700") << 1700 << 1700 << 1709;
+    QTest::newRow("year 0: from year 1") << 0 << 1 << 10;
+    QTest::newRow("near the end") << 2995 << 2995 << 3000;
+    QTest::newRow("beyond the calendars' years") << 50000 << 3000 << 3000;
+}
+
+void TestIcs::dialogDefaults() {
+    QFETCH(int, shownYear);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    AppFixture app(QDate(2026, 12, 16));
+    MainForm->Easter1->trigger();
+    MainForm->EasterForm->ShowYear(shownYear);
+    int shownFrom = -1;
+    int shownTo = -1;
+    app.script.add([&](QWidget* window) {
+        auto* box = qobject_cast<TIcsBox*>(window);
+        QVERIFY(box);
+        shownFrom = box->FromField->value();
+        shownTo = box->ToField->value();
+        box->reject();
+    });
+    MainForm->EasterForm->IcsButton->click();
+    QCOMPARE(shownFrom, from);
+    QCOMPARE(shownTo, to);
+    QCOMPARE(app.script.unexpected(), 0);
+}
+
+void TestIcs::wholeCommand() {
+    AppFixture app(QDate(2026, 12, 16));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("church.ics"));
+    int offeredFrom = 0;
+    app.script.add([&offeredFrom](QWidget* window) {
+        offeredFrom = qobject_cast<TIcsBox*>(window)->FromField->value();
+        AnswerRange(2026, 2027)(window);
+    });
+    app.script.add(AnswerFile(path));
+    MainForm->Ics1->trigger();
+    QCOMPARE(offeredFrom, 2026); // today's year, from the menu
+    QCOMPARE(app.script.shown, (QStringList{"IcsBox", "IcsFileDialog"}));
+    QVERIFY(app.boxes.isEmpty());
+    const QByteArray text = Contents(path);
+    QVERIFY(text.contains("SUMMARY:Пасха\r\n"));
+    QVERIFY(text.contains("UID:feast-ep0-2027@tarvel-calendar\r\n"));
+    QVERIFY(!text.contains("-2028@"));
+    QCOMPARE(app.script.unexpected(), 0);
+}
+
+void TestIcs::dialogRefusesRange() {
+    AppFixture app(QDate(2026, 12, 16));
+    bool stillOpen = false;
+    app.script.add([&stillOpen](QWidget* window) {
+        AnswerRange(1000, 2000)(window);
+        stillOpen = window->isVisible();
+        qobject_cast<QDialog*>(window)->reject();
+    });
+    MainForm->Ics1->trigger();
+    QVERIFY(stillOpen);
+    QCOMPARE(app.boxes.size(), 1);
+    QVERIFY2(app.boxes[0].text.contains(QStringLiteral("не больше 1000 лет")), qPrintable(app.boxes[0].text));
+    QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Error);
+    // Cancelled: no save dialog after it.
+    QCOMPARE(app.script.shown, QStringList{"IcsBox"});
+    QCOMPARE(app.script.unexpected(), 0);
+}
+
+void TestIcs::cancelledFileDialog() {
+    AppFixture app(QDate(2026, 12, 16));
+    QTemporaryDir folder;
+    app.script.add(AnswerRange(2026, 2026));
+    app.script.add(Reject());
+    MainForm->Ics1->trigger();
+    QCOMPARE(app.script.shown, (QStringList{"IcsBox", "IcsFileDialog"}));
+    QVERIFY(app.boxes.isEmpty());
+    QCOMPARE(app.script.unexpected(), 0);
+}
+
+void TestIcs::failureTold() {
+    AppFixture app(QDate(2026, 12, 16));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("none/church.ics"));
+    QVERIFY(!ExportRangeToFile(MainForm, path, 2026, 2026));
+    QCOMPARE(app.boxes.size(), 1);
+    QVERIFY2(app.boxes[0].text.contains(path), qPrintable(app.boxes[0].text));
+    QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Error);
+}
+
+void TestIcs::progressDialogCancels() {
+    AppFixture app(QDate(2026, 12, 16));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("church.ics"));
+    // The user presses Cancel once the progress dialog is up.
+    app.script.add([](QWidget* window) {
+        auto* progress = qobject_cast<QProgressDialog*>(window);
+        QVERIFY2(progress, qPrintable(window->objectName()));
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    QVERIFY(!ExportRangeToFile(MainForm, path, 1001, 2000));
+    QCOMPARE(app.script.shown, QStringList{"IcsProgress"});
+    QCOMPARE(app.script.unexpected(), 0);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    // A cancel is the user's choice, not an error.
+    QVERIFY(app.boxes.isEmpty());
+}
+
+QTEST_MAIN(TestIcs)
+#include "tst_ics.moc"
