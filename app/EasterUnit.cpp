@@ -223,7 +223,7 @@ void TEasterForm::CreateControls() {
     NoteLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The church years as a file for the desktop's calendars, from the year shown.
-    IcsButton = new QPushButton(QStringLiteral("Экспорт в iCalendar..."), this);
+    IcsButton = new QPushButton(QStringLiteral("&Экспорт в iCalendar..."), this);
     IcsButton->setObjectName(QStringLiteral("IcsButton"));
     IcsButton->setAutoDefault(false);
     connect(IcsButton, &QPushButton::clicked, this,

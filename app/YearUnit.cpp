@@ -85,6 +85,8 @@ void TYearGrid::mousePressEvent(QMouseEvent* event) {
 
 TYearForm::TYearForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("YearForm"));
+    // Named before its first year is shown, as the menu names it.
+    setWindowTitle(QStringLiteral("Календарь на год"));
     // A window of its own, in the desktop's font, as the church calendar's are.
     setWindowFlags(platform::ProgramWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint,
                                                 platform::WindowSize::Resizable));

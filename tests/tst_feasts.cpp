@@ -510,8 +510,9 @@ void TestFeasts::tabOrder() {
     ShowMainWindow();
     TEasterForm* w = OpenEaster();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    // As the eye reads the window: ◀, the year, ▶, the list, Закрыть, and round again.
-    const QList<QWidget*> order{w->PrevButton, w->YearEdit, w->NextButton, w->FeastList, w->CloseButton, w->PrevButton};
+    // As the eye reads the window: ◀, the year, ▶, the list, the export, Закрыть, and round again.
+    const QList<QWidget*> order{w->PrevButton, w->YearEdit,  w->NextButton, w->FeastList,
+                                w->IcsButton,  w->CloseButton, w->PrevButton};
     w->PrevButton->setFocus(Qt::TabFocusReason);
     for (qsizetype i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -583,13 +584,16 @@ void TestFeasts::copyTheList() {
     QTest::keyClick(w->YearEdit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("20"));
     QCOMPARE(urls.urls().size(), 1);
-    // Selected rows copy alone, with their full dates.
+    // Selected rows copy alone, with their full dates: Пасха and the first of
+    // the twelve feasts, under their heading (the title and the style line
+    // come first in the whole copy).
     w->FeastList->setFocus();
     w->FeastList->item(0)->setSelected(true);
     w->FeastList->item(2)->setSelected(true);
     QTest::keyClick(w->FeastList, Qt::Key_C, Qt::ControlModifier);
     const QStringList all = w->ListText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(ClipboardLines(), (QStringList{all[1], all[3]}));
+    QCOMPARE(all[3], QStringLiteral("Двунадесятые праздники:"));
+    QCOMPARE(ClipboardLines(), (QStringList{all[2], all[4]}));
     // A year typed and left with Tab: the copy is of that year.
     w->FeastList->clearSelection();
     Retype(w->YearEdit, QStringLiteral("1917"));
@@ -624,10 +628,11 @@ void TestFeasts::copyRowsFromTheMenu() {
     choose(1, &selectedEnabled);
     QVERIFY(!selectedEnabled);
     QCOMPARE(QApplication::clipboard()->text(), w->ListText());
-    w->FeastList->item(1)->setSelected(true);
+    // The list's second row is a heading; the third is a feast.
+    w->FeastList->item(2)->setSelected(true);
     choose(0, &selectedEnabled);
     QVERIFY(selectedEnabled);
-    QCOMPARE(ClipboardLines(), QStringList{w->ListText().section(QLatin1Char('\n'), 2, 2)});
+    QCOMPARE(ClipboardLines(), QStringList{w->ListText().section(QLatin1Char('\n'), 4, 4)});
 }
 
 void TestFeasts::closeKeys_data() {

@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 
 #include "MainUnit.h"
+#include "YearField.h"
 #include "YearUnit.h"
 #include "core/DayCard.h"
 #include "core/DayGrid.h"
@@ -220,7 +221,7 @@ void TestYear::marksOnThePage_data() {
     QTest::addColumn<bool>("fast");
     QTest::addColumn<bool>("week");
     QTest::newRow("Пасха 2027, 2 May") << 2027 << 5 << 2 << true << false << false;
-    QTest::newRow("a twelve feast on a Thursday: Christmas, 7 January 2027") << 2027 << 1 << 7 << true << false << false;
+    QTest::newRow("a twelve feast on a Thursday: Christmas, 7 January 2027") << 2027 << 1 << 7 << true << false << true;
     QTest::newRow("a great feast on a Thursday: Покров, 14 October 2027") << 2027 << 10 << 14 << true << false << false;
     QTest::newRow("a Sunday, 18 July 2027") << 2027 << 7 << 18 << true << false << false;
     QTest::newRow("a plain Tuesday, 20 July 2027") << 2027 << 7 << 20 << false << false << false;
@@ -228,8 +229,9 @@ void TestYear::marksOnThePage_data() {
     QTest::newRow("Great Lent, Tuesday 16 March 2027") << 2027 << 3 << 16 << false << true << false;
     QTest::newRow("Масленица, Tuesday 9 March 2027") << 2027 << 3 << 9 << false << false << true;
     QTest::newRow("Thursday 14 February 1918, the first Gregorian day") << 1918 << 2 << 14 << false << false << false;
-    QTest::newRow("Christmas before the switch: 25 December 1917") << 1917 << 12 << 25 << true << false << false;
-    QTest::newRow("Christmas of 2100 on 8 January 2101") << 2101 << 1 << 8 << true << false << false;
+    // Christmas opens the Святки, the days without fasting up to the eve of the Theophany.
+    QTest::newRow("Christmas before the switch: 25 December 1917") << 1917 << 12 << 25 << true << false << true;
+    QTest::newRow("Christmas of 2100 on 8 January 2101") << 2101 << 1 << 8 << true << false << true;
     QTest::newRow("7 January 2101 is the fast's last day") << 2101 << 1 << 7 << false << true << false;
 }
 
@@ -352,7 +354,8 @@ void TestYear::sentences_data() {
     QTest::addColumn<int>("day");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("feast"); // one of the day's names, or none at all
-    QTest::newRow("Easter 2027") << 2027 << 5 << 2 << "2 мая 2027 года, воскресенье" << "Пасха";
+    QTest::newRow("Easter 2027") << 2027 << 5 << 2 << "2 мая 2027 года, воскресенье"
+                                 << "Светлое Христово Воскресение. Пасха";
     QTest::newRow("a plain Tuesday") << 2027 << 7 << 20 << "20 июля 2027 года, вторник" << "";
     QTest::newRow("the first Gregorian day") << 1918 << 2 << 14 << "14 февраля 1918 года, четверг" << "";
     QTest::newRow("the last Julian day") << 1918 << 1 << 31 << "31 января 1918 года, среда" << "";
@@ -384,7 +387,8 @@ void TestYear::card_data() {
     QTest::addColumn<QStringList>("lines"); // lines the card must hold
     QTest::newRow("Easter 2027, today")
         << 2027 << 5 << 2 << 0
-        << QStringList{"2 мая 2027 года, воскресенье", "По старому стилю: 19 апреля 2027 года", "Сегодня", "Праздник: Пасха"};
+        << QStringList{"2 мая 2027 года, воскресенье", "По старому стилю: 19 апреля 2027 года", "Сегодня",
+                       "Праздник: Светлое Христово Воскресение. Пасха"};
     QTest::newRow("tomorrow") << 2027 << 5 << 3 << 1 << QStringList{"Завтра"};
     QTest::newRow("yesterday") << 2027 << 5 << 1 << -1 << QStringList{"Вчера"};
     QTest::newRow("in 2 days") << 2027 << 5 << 4 << 2 << QStringList{"Через 2 дня"};
