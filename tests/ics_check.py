@@ -148,24 +148,25 @@ def check_range(first, last, folder, anchors, least_left_out=0):
 
 
 D = datetime.date
+EASTER = "Светлое Христово Воскресение. Пасха"
 with tempfile.TemporaryDirectory() as folder:
     # Ranges with published dates: Easter by the Julian Paschalion, Christmas
     # on 25 December of the Julian calendar, read in the Gregorian calendar.
     table = [
-        (1700, 1700, [("Пасха", D(1700, 4, 11)), ("Рождество Христово", D(1701, 1, 5))]),
-        (1917, 1919, [("Пасха", D(1918, 5, 5)), ("Рождество Христово", D(1919, 1, 7)),
-                      ("Рождество Христово", D(1918, 1, 7)), ("Пасха", D(1917, 4, 15))]),
-        (2024, 2026, [("Пасха", D(2024, 5, 5)), ("Пасха", D(2025, 4, 20)), ("Пасха", D(2026, 4, 12)),
+        (1700, 1700, [(EASTER, D(1700, 4, 11)), ("Рождество Христово", D(1701, 1, 5))]),
+        (1917, 1919, [(EASTER, D(1918, 5, 5)), ("Рождество Христово", D(1919, 1, 7)),
+                      ("Рождество Христово", D(1918, 1, 7)), (EASTER, D(1917, 4, 15))]),
+        (2024, 2026, [(EASTER, D(2024, 5, 5)), (EASTER, D(2025, 4, 20)), (EASTER, D(2026, 4, 12)),
                       ("Рождество Христово", D(2025, 1, 7)), ("Великий пост", D(2026, 2, 23)),
                       ("Успенский пост", D(2025, 8, 14))]),
         (2100, 2101, [("Рождество Христово", D(2101, 1, 8))]),
         # Святки of the year 0 begin before the first day iCalendar has.
-        (1, 2, [("Пасха", julian_easter(1)), ("Пасха", julian_easter(2))], 1),
+        (1, 2, [(EASTER, julian_easter(1)), (EASTER, julian_easter(2))], 1),
         # Across the last year libical's own date type takes, and the last
         # years iCalendar has: Christmas of 9998 falls on 8 March 9999.
-        (2996, 3005, [("Пасха", julian_easter(3001))]),
-        (9990, 9999, [("Пасха", julian_easter(9990)), ("Пасха", julian_easter(9999)),
-                      ("Пасха", D(9999, 6, 27)), ("Рождество Христово", D(9999, 3, 8))]),
+        (2996, 3005, [(EASTER, julian_easter(3001))]),
+        (9990, 9999, [(EASTER, julian_easter(9990)), (EASTER, julian_easter(9999)),
+                      (EASTER, D(9999, 6, 27)), ("Рождество Христово", D(9999, 3, 8))]),
     ]
     results = {}
     for first, last, anchors, *least_left_out in table:

@@ -157,7 +157,7 @@ void TestIcs::ruleKeys() {
     // Keys pinned: a changed key changes every UID, and a calendar that
     // imports the new file would hold each event twice.
     const std::pair<std::string_view, std::string> pinned[] = {
-        {"Пасха", "feast-ep0"},
+        {"Светлое Христово Воскресение. Пасха", "feast-ep0"},
         {"Рождество Христово", "feast-j1225"},
         {"Великий пост", "fast-em48-em1"},
         {"Успенский пост", "fast-j0801-j0814"},
@@ -167,7 +167,8 @@ void TestIcs::ruleKeys() {
         QVERIFY2(rule, name.data());
         QCOMPARE(IcsRuleKey(*rule), key);
     }
-    QCOMPARE(IcsEventUid(*RuleNamed("Пасха"), 2026), std::string("feast-ep0-2026@tarvel-calendar"));
+    QCOMPARE(IcsEventUid(*RuleNamed("Светлое Христово Воскресение. Пасха"), 2026),
+             std::string("feast-ep0-2026@tarvel-calendar"));
     // Every rule's key is its own, ASCII and fit for an address.
     std::set<std::string> keys;
     for (const engine::FeastRule& rule : engine::FeastRules()) {
@@ -355,7 +356,8 @@ void TestIcs::wholeCommand() {
     QCOMPARE(app.script.shown, (QStringList{"IcsBox", "IcsFileDialog"}));
     QVERIFY(app.boxes.isEmpty());
     const QByteArray text = Contents(path);
-    QVERIFY(text.contains("SUMMARY:Пасха\r\n"));
+    // The name is longer than a line of iCalendar: libical folds it after this.
+    QVERIFY(text.contains("SUMMARY:Светлое Христово Воскресение"));
     QVERIFY(text.contains("UID:feast-ep0-2027@tarvel-calendar\r\n"));
     QVERIFY(!text.contains("-2028@"));
     QCOMPARE(app.script.unexpected(), 0);
