@@ -3,12 +3,14 @@
 #include "engine/CalendarRules.h"
 #include "engine/DayNumber.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <libical/ical.h>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -90,34 +92,88 @@ std::string ChurchDates(const FeastOccurrence& o) {
     return text + "с " + first + " по " + engine::FullDateText(engine::JulianDateOf(o.last)) + ".";
 }
 
-icaltimetype IcalDate(const CivilDate& date) {
-    icaltimetype time = icaltime_null_date();
-    time.year = date.year;
-    time.month = date.month;
-    time.day = date.day;
-    return time;
+// libical's own date type takes no year after 3000 (it writes such a date as
+// zeros), while its text form takes every year iCalendar has: so each date is
+// handed to libical as the text it is to write, and what libical made of it is
+// read back. A value libical writes otherwise than given is refused, never
+// written.
+icalvalue* ValueOfText(icalvalue_kind kind, const std::string& text) {
+    icalvalue* value = icalvalue_new_from_string(kind, text.c_str());
+    if (!value) return nullptr;
+    const std::unique_ptr<char, decltype(&icalmemory_free_buffer)> written(icalvalue_as_ical_string_r(value),
+                                                                           &icalmemory_free_buffer);
+    if (written && text == written.get()) return value;
+    icalvalue_free(value);
+    return nullptr;
 }
 
+std::string DateText(const CivilDate& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", static_cast<int>(date.year), static_cast<int>(date.month),
+                  static_cast<int>(date.day));
+    return text;
+}
+
+// An all-day date: null for a year iCalendar has not (libical would take year
+// 0 and write it) and for a date libical reads as another day.
+icalvalue* DateValue(const CivilDate& date) {
+    if (date.year < IcsFirstYear || date.year > IcsLastYear) return nullptr;
+    icalvalue* value = ValueOfText(ICAL_DATE_VALUE, DateText(date));
+    if (!value) return nullptr;
+    const icaltimetype read = icalvalue_get_date(value);
+    if (read.is_date && read.year == date.year && read.month == date.month && read.day == date.day) return value;
+    icalvalue_free(value);
+    return nullptr;
+}
+
+icalproperty* PropertyOf(icalproperty_kind kind, icalvalue* value) {
+    if (!value) return nullptr;
+    icalproperty* property = icalproperty_new(kind);
+    icalproperty_set_value(property, value);
+    return property;
+}
+
+icalproperty* DateProperty(icalproperty_kind kind, const CivilDate& date) {
+    icalproperty* property = PropertyOf(kind, DateValue(date));
+    if (property) icalproperty_add_parameter(property, icalparameter_new_value(ICAL_VALUE_DATE));
+    return property;
+}
+
+// Only the years matter here: any day of 1..9999 is taken by libical, and a
+// day libical would not take fails the export in Event instead.
 bool Representable(const FeastOccurrence& o) {
-    const CivilDate first = engine::GregorianDateOf(o.first);
-    const CivilDate end = engine::GregorianDateOf(o.last + 1);
-    // Asked of the library too: a date it cannot take it would write as zeros.
-    return first.year >= IcsFirstYear && end.year <= IcsLastYear && icaltime_is_valid_time(IcalDate(first)) &&
-           icaltime_is_valid_time(IcalDate(end));
+    return engine::GregorianDateOf(o.first).year >= IcsFirstYear &&
+           engine::GregorianDateOf(o.last + 1).year <= IcsLastYear;
 }
 
-icalcomponent* Event(const FeastOccurrence& o, const icaltimetype& stamp) {
-    icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-    icalcomponent_add_property(event, icalproperty_new_uid(IcsEventUid(*o.rule, o.churchYear).c_str()));
-    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+struct ComponentFree {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+// The event, or null with the first date libical did not take in `refused`.
+Component Event(const FeastOccurrence& o, const std::string& stamp, std::string& refused) {
+    Component event(icalcomponent_new(ICAL_VEVENT_COMPONENT));
+    icalcomponent_add_property(event.get(), icalproperty_new_uid(IcsEventUid(*o.rule, o.churchYear).c_str()));
     // Dates of the day numbers read in the Gregorian calendar, whatever the
     // civil calendar of the year; the end is exclusive: the day after the last.
-    icalcomponent_add_property(event, icalproperty_new_dtstart(IcalDate(engine::GregorianDateOf(o.first))));
-    icalcomponent_add_property(event, icalproperty_new_dtend(IcalDate(engine::GregorianDateOf(o.last + 1))));
-    icalcomponent_add_property(event, icalproperty_new_summary(std::string(o.rule->name).c_str()));
-    icalcomponent_add_property(event, icalproperty_new_categories(std::string(Category(*o.rule)).c_str()));
-    icalcomponent_add_property(event, icalproperty_new_description(ChurchDates(o).c_str()));
-    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    const CivilDate start = engine::GregorianDateOf(o.first);
+    const CivilDate end = engine::GregorianDateOf(o.last + 1);
+    const std::pair<icalproperty*, std::string> dates[] = {
+        {PropertyOf(ICAL_DTSTAMP_PROPERTY, ValueOfText(ICAL_DATETIME_VALUE, stamp)), stamp},
+        {DateProperty(ICAL_DTSTART_PROPERTY, start), DateText(start)},
+        {DateProperty(ICAL_DTEND_PROPERTY, end), DateText(end)},
+    };
+    refused.clear();
+    for (const auto& [property, text] : dates) {
+        if (property) icalcomponent_add_property(event.get(), property);
+        else if (refused.empty()) refused = text;
+    }
+    if (!refused.empty()) return nullptr;
+    icalcomponent_add_property(event.get(), icalproperty_new_summary(std::string(o.rule->name).c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_categories(std::string(Category(*o.rule)).c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_description(ChurchDates(o).c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     return event;
 }
 
@@ -133,16 +189,12 @@ QString WhyNotCreated(const QString& path, const QSaveFile& file) {
     return file.errorString();
 }
 
-struct ComponentFree {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-
 } // namespace
 
 QString IcsRangeError(int fromYear, int toYear) {
     if (fromYear < IcsFirstYear || fromYear > IcsLastYear || toYear < IcsFirstYear || toYear > IcsLastYear)
         return QStringLiteral("Годы — от %1 до %2: даты iCalendar записываются по григорианскому календарю, "
-                              "где нет года 0, а календари рабочего стола не принимают дат после %2 года.")
+                              "где нет года 0, а год пишется четырьмя цифрами.")
             .arg(IcsFirstYear)
             .arg(IcsLastYear);
     if (fromYear > toYear)
@@ -168,6 +220,15 @@ std::string IcsRuleKey(const FeastRule& rule) {
     return key;
 }
 
+std::string IcsStartProperty(const CivilDate& date) {
+    icalproperty* property = DateProperty(ICAL_DTSTART_PROPERTY, date);
+    if (!property) return {};
+    const std::unique_ptr<char, decltype(&icalmemory_free_buffer)> text(icalproperty_as_ical_string_r(property),
+                                                                        &icalmemory_free_buffer);
+    icalproperty_free(property);
+    return text ? std::string(text.get()) : std::string();
+}
+
 std::string IcsEventUid(const FeastRule& rule, std::int32_t churchYear) {
     return IcsRuleKey(rule) + "-" + std::to_string(churchYear) + "@tarvel-calendar";
 }
@@ -183,7 +244,7 @@ bool WriteIcs(const QString& path, int fromYear, int toYear, QString* error,
     const QString cancelled = QStringLiteral("Экспорт отменён: файл не записан.");
     if (progress && !progress(0, total)) return fail(cancelled);
 
-    std::unique_ptr<icalcomponent, ComponentFree> calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tarvel//Tarvel Calendar//RU"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
@@ -191,12 +252,22 @@ bool WriteIcs(const QString& path, int fromYear, int toYear, QString* error,
     icalproperty_set_x_name(name, "X-WR-CALNAME");
     icalcomponent_add_property(calendar.get(), name);
 
-    const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
+    const std::string stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString();
     for (int year = fromYear; year <= toYear; ++year) {
         for (const FeastOccurrence& o : engine::FeastsOfCivilYear(year)) {
             // An occurrence across New Year is listed in both years: keep it once.
             if (year != fromYear && engine::DateFromDayNumber(o.first).year != year) continue;
-            if (Representable(o)) icalcomponent_add_component(calendar.get(), Event(o, stamp));
+            if (!Representable(o)) continue;
+            std::string refused;
+            Component event = Event(o, stamp, refused);
+            // A date left out would lose the event, a date written as zeros
+            // would put it nowhere: either way the file is not what was asked.
+            if (!event)
+                return fail(QStringLiteral("Не удалось составить календарь iCalendar: библиотека libical не приняла "
+                                           "дату «%1» («%2»). Файл не записан.")
+                                .arg(QString::fromStdString(refused), Q(o.rule->name)));
+            icalcomponent_add_component(calendar.get(), event.release());
         }
         if (progress && !progress(year - fromYear + 1, total)) return fail(cancelled);
     }

@@ -30,6 +30,7 @@ def small_disk():
 #  stderr pattern, files the folder holds afterwards, options)
 CASES = [
     ("help", ["--help"], 0, r"^Использование: tarvel-calendar \[ПАРАМЕТР\]\.\.\.\n(.*\n)*.*--ics ФАЙЛ --from ГОД --to ГОД"
+     r"(.*\n)*.*годы от 1 до 9999, не больше 1000 лет\n"
      r"(.*\n)*.*--pdf ФАЙЛ \[--year ГОД\](.*\n)*.*-h, --help(.*\n)*.*-v, --version(.*\n)*Код выхода", r"^$", []),
     ("help, short", ["-h"], 0, r"^Использование: tarvel-calendar", r"^$", []),
     ("help wins over the rest", ["--ics", "{d}/x.ics", "--help"], 0, r"^Использование", r"^$", []),
@@ -53,10 +54,14 @@ CASES = [
     ("a hexadecimal year", ["--ics", "{d}/x.ics", "--from", "0x7EA", "--to", "2027"], USAGE, r"^$",
      r"неверный год в «--from»", []),
     ("year 0", ["--ics", "{d}/x.ics", "--from", "0", "--to", "10"], USAGE, r"^$",
-     r"от 1 до 3000: даты iCalendar записываются по григорианскому календарю", []),
-    ("year 3001", ["--ics", "{d}/x.ics", "--from", "2999", "--to", "3001"], USAGE, r"^$",
-     r"не принимают дат после 3000 года", []),
-    ("the last year", ["--ics", "{d}/last.ics", "--from", "3000", "--to", "3000"], 0, r"^$", r"^$", ["last.ics"]),
+     r"от 1 до 9999: даты iCalendar записываются по григорианскому календарю", []),
+    ("year 10000", ["--ics", "{d}/x.ics", "--from", "9999", "--to", "10000"], USAGE, r"^$",
+     r"^tarvel-calendar: Годы — от 1 до 9999: .*год пишется четырьмя цифрами\. Справка", []),
+    ("year 3001, past libical's own dates", ["--ics", "{d}/x.ics", "--from", "2999", "--to", "3001"], 0, r"^$",
+     r"^$", ["x.ics"]),
+    ("the last year", ["--ics", "{d}/last.ics", "--from", "9999", "--to", "9999"], 0, r"^$", r"^$", ["last.ics"]),
+    ("the last 1000 years", ["--ics", "{d}/last.ics", "--from", "9000", "--to", "9999"], 0, r"^$", r"^$",
+     ["last.ics"]),
     ("the years reversed", ["--ics", "{d}/x.ics", "--from", "2027", "--to", "2026"], USAGE, r"^$",
      r"Начальный год \(2027\) позже конечного \(2026\)", []),
     ("1001 years", ["--ics", "{d}/x.ics", "--from", "1000", "--to", "2000"], USAGE, r"^$",
@@ -129,6 +134,8 @@ for case in CASES:
                     text = g.read()
                 if setup != "old" and not (text.startswith(b"BEGIN:VCALENDAR\r\n") and text.endswith(b"END:VCALENDAR\r\n")):
                     problems.append(f"{f} is not a whole calendar")
+                if b":00000000" in text:
+                    problems.append(f"{f} has a date written as zeros")
         for p in problems:
             failures.append(f"{name}: {p}")
 

@@ -38,6 +38,14 @@ def julian_to_gregorian(y, m, d):
     return datetime.date.fromordinal(ordinal)
 
 
+def julian_easter(year):
+    # The Julian Paschalion (Meeus's rule), read in the Gregorian calendar.
+    a, b, c = year % 4, year % 7, year % 19
+    d = (19 * c + 15) % 30
+    e = (2 * a + 4 * b - d + 34) % 7
+    return julian_to_gregorian(year, (d + e + 114) // 31, (d + e + 114) % 31 + 1)
+
+
 def export(first, last, folder, name):
     path = os.path.join(folder, name)
     env = dict(os.environ)
@@ -52,16 +60,18 @@ def export(first, last, folder, name):
         return path, icalendar.Calendar.from_ical(f.read())
 
 
-def expected(first, last):
+def expected(first, last, left_out):
     rows = {}
     out = subprocess.run([reference, str(first), str(last)], capture_output=True, text=True, check=True).stdout
     for line in out.splitlines():
         uid, name, kind, rank, a, b = line.split("\t")
         start = julian_to_gregorian(*map(int, a.split("-")))
         end = julian_to_gregorian(*map(int, b.split("-")))
-        # Days the calendars cannot carry (years 1..3000 of the Gregorian
-        # calendar, the end exclusive) stay out of the file.
-        if start is None or end is None or (end + datetime.timedelta(days=1)).year > 3000:
+        # Days iCalendar cannot carry (years 1..9999 of the Gregorian
+        # calendar, the end exclusive) stay out of the file; Python's dates
+        # end with 9999 as well, so an end after its last day is out.
+        if start is None or end is None or end == datetime.date.max:
+            left_out.add(uid)
             continue
         rows[uid] = (name, kind, rank, start, end + datetime.timedelta(days=1))
     return rows
@@ -76,7 +86,7 @@ def events_of(calendar):
     return [c for c in calendar.walk() if c.name == "VEVENT"]
 
 
-def check_range(first, last, folder, anchors):
+def check_range(first, last, folder, anchors, least_left_out=0):
     case = f"{first}..{last}"
     path, calendar = export(first, last, folder, f"{first}-{last}.ics")
     if str(calendar.get("VERSION")) != "2.0":
@@ -85,7 +95,10 @@ def check_range(first, last, folder, anchors):
         fail(case, "no PRODID")
     if str(calendar.get("X-WR-CALNAME")) != "Православный календарь":
         fail(case, f"X-WR-CALNAME is {calendar.get('X-WR-CALNAME')!r}")
-    rows = expected(first, last)
+    left_out = set()
+    rows = expected(first, last, left_out)
+    if len(left_out) < least_left_out:
+        fail(case, f"only {len(left_out)} occurrences past the years iCalendar has, expected {least_left_out} or more")
     seen = {}
     for event in events_of(calendar):
         uid = str(event.get("UID"))
@@ -94,6 +107,9 @@ def check_range(first, last, folder, anchors):
         seen[uid] = event
         if not uid.isascii() or not uid.endswith("@tarvel-calendar"):
             fail(case, f"UID {uid} is not an ASCII address of this program")
+        if uid in left_out:
+            fail(case, f"event {uid} ({event.get('SUMMARY')}) is written though its days pass the years iCalendar has")
+            continue
         if uid not in rows:
             fail(case, f"event {uid} ({event.get('SUMMARY')}) is not in the engine's list")
             continue
@@ -120,6 +136,10 @@ def check_range(first, last, folder, anchors):
             fail(case, f"{name}: DESCRIPTION {description!r} does not give the church date")
     for uid in rows.keys() - seen.keys():
         fail(case, f"{rows[uid][0]} ({uid}) is missing")
+    with open(path, "rb") as f:
+        text = f.read()
+    if b":00000000" in text:
+        fail(case, "a date written as zeros")
     for name, date in anchors:
         if not any(str(e.get("SUMMARY")) == name and e.get("DTSTART") is not None and e["DTSTART"].dt == date
                    for e in events_of(calendar)):
@@ -128,23 +148,29 @@ def check_range(first, last, folder, anchors):
 
 
 D = datetime.date
+EASTER = "Светлое Христово Воскресение. Пасха"
 with tempfile.TemporaryDirectory() as folder:
     # Ranges with published dates: Easter by the Julian Paschalion, Christmas
     # on 25 December of the Julian calendar, read in the Gregorian calendar.
     table = [
-        (1700, 1700, [("Пасха", D(1700, 4, 11)), ("Рождество Христово", D(1701, 1, 5))]),
-        (1917, 1919, [("Пасха", D(1918, 5, 5)), ("Рождество Христово", D(1919, 1, 7)),
-                      ("Рождество Христово", D(1918, 1, 7)), ("Пасха", D(1917, 4, 15))]),
-        (2024, 2026, [("Пасха", D(2024, 5, 5)), ("Пасха", D(2025, 4, 20)), ("Пасха", D(2026, 4, 12)),
+        (1700, 1700, [(EASTER, D(1700, 4, 11)), ("Рождество Христово", D(1701, 1, 5))]),
+        (1917, 1919, [(EASTER, D(1918, 5, 5)), ("Рождество Христово", D(1919, 1, 7)),
+                      ("Рождество Христово", D(1918, 1, 7)), (EASTER, D(1917, 4, 15))]),
+        (2024, 2026, [(EASTER, D(2024, 5, 5)), (EASTER, D(2025, 4, 20)), (EASTER, D(2026, 4, 12)),
                       ("Рождество Христово", D(2025, 1, 7)), ("Великий пост", D(2026, 2, 23)),
                       ("Успенский пост", D(2025, 8, 14))]),
         (2100, 2101, [("Рождество Христово", D(2101, 1, 8))]),
-        (1, 2, []),
-        (2991, 3000, []),
+        # Святки of the year 0 begin before the first day iCalendar has.
+        (1, 2, [(EASTER, julian_easter(1)), (EASTER, julian_easter(2))], 1),
+        # Across the last year libical's own date type takes, and the last
+        # years iCalendar has: Christmas of 9998 falls on 8 March 9999.
+        (2996, 3005, [(EASTER, julian_easter(3001))]),
+        (9990, 9999, [(EASTER, julian_easter(9990)), (EASTER, julian_easter(9999)),
+                      (EASTER, D(9999, 6, 27)), ("Рождество Христово", D(9999, 3, 8))]),
     ]
     results = {}
-    for first, last, anchors in table:
-        results[(first, last)] = check_range(first, last, folder, anchors)
+    for first, last, anchors, *least_left_out in table:
+        results[(first, last)] = check_range(first, last, folder, anchors, *least_left_out)
 
     # The same occurrence has the same UID and dates in every export: again
     # the same range, and an overlapping one.

@@ -44,20 +44,20 @@ while IFS='|' read -r day what; do
     grep -qx "$what" <<<"$listed" || fail "$day: «$what» not listed; khal lists: $listed"
     echo "$day: $what"
 done <<'DAYS'
-2026-04-12|Пасха
+2026-04-12|Светлое Христово Воскресение. Пасха
 2027-01-07|Рождество Христово
 2027-01-06|Рождественский пост
 2026-03-10|Великий пост
-2026-08-28|Успение Богородицы
+2026-08-28|Успение Пресвятой Богородицы
 2026-08-27|Успенский пост
 DAYS
 # An all-day event ends the day before DTEND: the day after Easter lists no Easter.
-khal list --format '{title}' 2026-04-13 2026-04-13 | grep -qx 'Пасха' && fail "Easter lasts two days"
+khal list --format '{title}' 2026-04-13 2026-04-13 | grep -qx 'Светлое Христово Воскресение. Пасха' && fail "Easter lasts two days"
 
 # A second export, overlapping the first: the same occurrences keep their
 # UIDs, so the calendar updates them and holds no event twice.
 "$program" --ics "$work/second.ics" --from 2027 --to 2028 || fail "second export"
 khal import --batch -a church "$work/second.ics" || fail "second khal import"
-easter=$(khal list --format '{title}' 2027-05-02 2027-05-02 | grep -cx 'Пасха' || true)
+easter=$(khal list --format '{title}' 2027-05-02 2027-05-02 | grep -cx 'Светлое Христово Воскресение. Пасха' || true)
 [ "$easter" = 1 ] || fail "Easter 2027 listed $easter times after the second import"
 echo "khal import and listing: passed"

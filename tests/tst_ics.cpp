@@ -72,6 +72,10 @@ private slots:
     void yearText_data();
     void yearText();
     void ruleKeys();
+    void startProperty_data();
+    void startProperty();
+    void yearsAtTheEnds_data();
+    void yearsAtTheEnds();
     void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
     void failedWrite();
@@ -93,12 +97,15 @@ void TestIcs::rangeRefused_data() {
     QTest::newRow("one year") << 2026 << 2026 << QString();
     QTest::newRow("the first and the last year") << 1 << 1 << QString();
     QTest::newRow("year 3000") << 3000 << 3000 << QString();
+    QTest::newRow("past libical's own dates") << 3001 << 3010 << QString();
+    QTest::newRow("the last year") << 9999 << 9999 << QString();
+    QTest::newRow("the last 1000 years") << 9000 << 9999 << QString();
     QTest::newRow("1000 years") << 1001 << 2000 << QString();
     QTest::newRow("1001 years") << 1000 << 2000 << QStringLiteral("не больше 1000 лет, а выбрано 1001");
     QTest::newRow("year 0") << 0 << 5 << QStringLiteral("по григорианскому календарю");
-    QTest::newRow("year 3001") << 2995 << 3001 << QStringLiteral("от 1 до 3000");
-    QTest::newRow("year 10000") << 9995 << 10000 << QStringLiteral("от 1 до 3000");
-    QTest::newRow("negative") << -5 << 5 << QStringLiteral("от 1 до 3000");
+    QTest::newRow("year 10000") << 9995 << 10000 << QStringLiteral("от 1 до 9999");
+    QTest::newRow("year 10000 alone") << 10000 << 10000 << QStringLiteral("четырьмя цифрами");
+    QTest::newRow("negative") << -5 << 5 << QStringLiteral("от 1 до 9999");
     QTest::newRow("reversed") << 2027 << 2026 << QStringLiteral("позже конечного");
 }
 
@@ -150,7 +157,7 @@ void TestIcs::ruleKeys() {
     // Keys pinned: a changed key changes every UID, and a calendar that
     // imports the new file would hold each event twice.
     const std::pair<std::string_view, std::string> pinned[] = {
-        {"Пасха", "feast-ep0"},
+        {"Светлое Христово Воскресение. Пасха", "feast-ep0"},
         {"Рождество Христово", "feast-j1225"},
         {"Великий пост", "fast-em48-em1"},
         {"Успенский пост", "fast-j0801-j0814"},
@@ -160,7 +167,8 @@ void TestIcs::ruleKeys() {
         QVERIFY2(rule, name.data());
         QCOMPARE(IcsRuleKey(*rule), key);
     }
-    QCOMPARE(IcsEventUid(*RuleNamed("Пасха"), 2026), std::string("feast-ep0-2026@tarvel-calendar"));
+    QCOMPARE(IcsEventUid(*RuleNamed("Светлое Христово Воскресение. Пасха"), 2026),
+             std::string("feast-ep0-2026@tarvel-calendar"));
     // Every rule's key is its own, ASCII and fit for an address.
     std::set<std::string> keys;
     for (const engine::FeastRule& rule : engine::FeastRules()) {
@@ -169,6 +177,69 @@ void TestIcs::ruleKeys() {
         for (const char c : key)
             QVERIFY2((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-', key.c_str());
     }
+}
+
+void TestIcs::startProperty_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QByteArray>("line"); // empty: refused
+    QTest::newRow("today") << 2026 << 12 << 16 << QByteArray("DTSTART;VALUE=DATE:20261216\r\n");
+    QTest::newRow("the first day") << 1 << 1 << 1 << QByteArray("DTSTART;VALUE=DATE:00010101\r\n");
+    QTest::newRow("the last day of 3000") << 3000 << 12 << 31 << QByteArray("DTSTART;VALUE=DATE:30001231\r\n");
+    QTest::newRow("past libical's own dates") << 3001 << 1 << 1 << QByteArray("DTSTART;VALUE=DATE:30010101\r\n");
+    QTest::newRow("a leap day") << 9996 << 2 << 29 << QByteArray("DTSTART;VALUE=DATE:99960229\r\n");
+    QTest::newRow("the last day") << 9999 << 12 << 31 << QByteArray("DTSTART;VALUE=DATE:99991231\r\n");
+    QTest::newRow("year 10000") << 10000 << 1 << 1 << QByteArray();
+    QTest::newRow("year 0, which libical would write") << 0 << 12 << 31 << QByteArray();
+    QTest::newRow("a year before it") << -1 << 1 << 1 << QByteArray();
+}
+
+void TestIcs::startProperty() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QByteArray, line);
+    QCOMPARE(QByteArray::fromStdString(IcsStartProperty(engine::CivilDate{year, month, day})), line);
+}
+
+void TestIcs::yearsAtTheEnds_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QByteArrayList>("lines"); // each written once
+    QTest::addColumn<QByteArrayList>("absent");
+    // Easter by the Julian Paschalion, read in the Gregorian calendar.
+    QTest::newRow("the first year") << 1 << 1
+        << QByteArrayList{"UID:feast-ep0-1@tarvel-calendar\r\nDTSTAMP:", "DTSTART;VALUE=DATE:00010325\r\n"}
+        << QByteArrayList{":00000000", "UID:week-j1225-j0104-0@"}; // Святки from the year 0: left out
+    QTest::newRow("across libical's own last year") << 3000 << 3001
+        << QByteArrayList{"DTSTART;VALUE=DATE:30000420\r\nDTEND;VALUE=DATE:30000421\r\n",
+                          "DTSTART;VALUE=DATE:30010510\r\nDTEND;VALUE=DATE:30010511\r\n"}
+        << QByteArrayList{":00000000"};
+    // Christmas of 9999 would be in the year 10000 and is in no civil year
+    // asked for; the rest of 9999 is written.
+    QTest::newRow("the last years") << 9990 << 9999
+        << QByteArrayList{"DTSTART;VALUE=DATE:99900603\r\n", "DTSTART;VALUE=DATE:99990627\r\nDTEND;VALUE=DATE:99990628\r\n",
+                          "UID:feast-j1225-9998@tarvel-calendar\r\nDTSTAMP:",
+                          "DTSTART;VALUE=DATE:99990308\r\nDTEND;VALUE=DATE:99990309\r\nSUMMARY:Рождество Христово\r\n"}
+        << QByteArrayList{":00000000", ":10000", "UID:feast-j1225-9999@"};
+}
+
+void TestIcs::yearsAtTheEnds() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QByteArrayList, absent);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("x.ics"));
+    QString error;
+    QVERIFY2(WriteIcs(path, from, to, &error), qPrintable(error));
+    const QByteArray text = Contents(path);
+    for (const QByteArray& line : lines) QVERIFY2(text.count(line) == 1, line.constData());
+    for (const QByteArray& piece : absent) QVERIFY2(!text.contains(piece), piece.constData());
+    // Every event has its two dates.
+    QCOMPARE(text.count("DTSTART;VALUE=DATE:"), text.count("BEGIN:VEVENT\r\n"));
+    QCOMPARE(text.count("DTEND;VALUE=DATE:"), text.count("BEGIN:VEVENT\r\n"));
 }
 
 void TestIcs::cancelLeavesNoFile_data() {
@@ -243,8 +314,9 @@ void TestIcs::dialogDefaults_data() {
     QTest::newRow("this year") << 2026 << 2026 << 2035;
     QTest::newRow("1700") << 1700 << 1700 << 1709;
     QTest::newRow("year 0: from year 1") << 0 << 1 << 10;
-    QTest::newRow("near the end") << 2995 << 2995 << 3000;
-    QTest::newRow("beyond the calendars' years") << 50000 << 3000 << 3000;
+    QTest::newRow("past libical's own dates") << 3001 << 3001 << 3010;
+    QTest::newRow("near the end") << 9995 << 9995 << 9999;
+    QTest::newRow("beyond iCalendar's years") << 50000 << 9999 << 9999;
 }
 
 void TestIcs::dialogDefaults() {
@@ -284,7 +356,8 @@ void TestIcs::wholeCommand() {
     QCOMPARE(app.script.shown, (QStringList{"IcsBox", "IcsFileDialog"}));
     QVERIFY(app.boxes.isEmpty());
     const QByteArray text = Contents(path);
-    QVERIFY(text.contains("SUMMARY:Пасха\r\n"));
+    // The name is longer than a line of iCalendar: libical folds it after this.
+    QVERIFY(text.contains("SUMMARY:Светлое Христово Воскресение"));
     QVERIFY(text.contains("UID:feast-ep0-2027@tarvel-calendar\r\n"));
     QVERIFY(!text.contains("-2028@"));
     QCOMPARE(app.script.unexpected(), 0);
