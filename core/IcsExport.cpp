@@ -1,5 +1,7 @@
 #include "IcsExport.h"
 
+#include "core/Text.h"
+
 #include "engine/CalendarRules.h"
 #include "engine/DayNumber.h"
 
@@ -21,8 +23,6 @@ using engine::FeastRank;
 using engine::FeastRule;
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string DayKey(const engine::ChurchDay& day) {
     if (day.fromEaster)

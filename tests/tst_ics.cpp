@@ -304,7 +304,7 @@ void TestIcs::commandInTheMenu() {
     QVERIFY(MainForm->File1->actions().contains(MainForm->Ics1));
     QCOMPARE(MainForm->Ics1->text(), QStringLiteral("&Экспорт в iCalendar..."));
     MainForm->Easter1->trigger();
-    QCOMPARE(MainForm->EasterForm->IcsButton->text(), QStringLiteral("Экспорт в iCalendar..."));
+    QCOMPARE(MainForm->EasterForm->IcsButton->text(), QStringLiteral("&Экспорт в iCalendar..."));
 }
 
 void TestIcs::dialogDefaults_data() {
