@@ -80,7 +80,7 @@ void TIcsBox::accept() {
     QDialog::accept();
 }
 
-bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int toYear) {
+bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int toYear, int showAfterMs) {
     QProgressDialog progress(QStringLiteral("Праздники и посты %1–%2 годов записываются в файл...")
                                  .arg(fromYear)
                                  .arg(toYear),
@@ -88,8 +88,7 @@ bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int t
     progress.setObjectName(QStringLiteral("IcsProgress"));
     progress.setWindowTitle(Title);
     progress.setWindowModality(Qt::WindowModal);
-    // A short export ends before the dialog would show.
-    progress.setMinimumDuration(400);
+    progress.setMinimumDuration(showAfterMs);
     progress.setAutoReset(false);
     progress.setValue(0);
     QString error;

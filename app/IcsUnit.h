@@ -29,5 +29,7 @@ private:
 void ExportToIcs(QWidget* parent, int fromYear);
 
 // The export of a chosen range into a chosen file, with the progress dialog;
-// a failure is told in an error box. True when the file was written.
-bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int toYear);
+// a failure is told in an error box. True when the file was written. The
+// dialog shows once the export has run for `showAfterMs` and looks to need
+// as long again, so that a short export ends before it would flash up.
+bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int toYear, int showAfterMs = 400);

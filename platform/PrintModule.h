@@ -25,6 +25,7 @@ extern "C" Q_DECL_EXPORT int TarvelPrintDrawing(const QString& docName, TarvelDr
                                                 QWidget* dialogParent);
 
 namespace platform {
+inline constexpr char PrintModuleName[] = "tarvel-print";
 inline constexpr char PrintEntryName[] = "TarvelPrintImage";
 inline constexpr char PrintDrawingEntryName[] = "TarvelPrintDrawing";
 } // namespace platform

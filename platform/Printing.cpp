@@ -1,10 +1,7 @@
 #include "Printing.h"
 
+#include "Module.h"
 #include "PrintModule.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 
 namespace platform {
 
@@ -13,19 +10,9 @@ namespace {
 // The module's entry point, with the signature both sides take from one header.
 using PrintImage = decltype(&TarvelPrintImage);
 
-// The printing module sits at a fixed place relative to the program, in the
-// build tree as when installed; it is taken from there and from nowhere else.
-QString PrintModulePath() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral(TARVEL_PRINT_MODULE_FROM_BIN "/" TARVEL_PRINT_MODULE_NAME));
-}
-
 using PrintDrawing = decltype(&TarvelPrintDrawing);
 
-QFunctionPointer LoadPrintEntry(const char* name) {
-    QLibrary module(PrintModulePath());
-    return module.resolve(name);
-}
+QFunctionPointer LoadPrintEntry(const char* name) { return ModuleEntry(PrintModuleName, name); }
 
 PrintImage LoadPrintModule() {
     static const PrintImage print = reinterpret_cast<PrintImage>(LoadPrintEntry(PrintEntryName));

@@ -89,6 +89,11 @@ CASES = [
      r"^tarvel-calendar: Не удалось записать файл «.*full\.ics»: запись прервалась, возможно, на диске нет места", [], "full"),
     ("a full disk keeps the old file", ["--ics", "{d}/old.ics", "--from", "2026", "--to", "2035"], FAILURE, r"^$",
      r"Не удалось записать файл", ["old.ics"], "old"),
+    # The program copied away from its modules' folder: the export says so and writes nothing.
+    ("the export's module missing", ["--ics", "{d}/x.ics", "--from", "2026", "--to", "2026"], FAILURE, r"^$",
+     r"^tarvel-calendar: Не удалось загрузить модуль экспорта в iCalendar: файла «/[^«»]*/tarvel-calendar/tarvel-ics\.so» "
+     r"нет\. Файл не записан\.\n$",
+     [], "alone"),
 ]
 
 for case in CASES:
@@ -109,8 +114,15 @@ for case in CASES:
         if setup == "readonly" and os.geteuid() == 0:
             caps = "-dac_override,-dac_read_search"
             prefix = ["setpriv", f"--bounding-set={caps}", f"--inh-caps={caps}"]
-        run = subprocess.run(prefix + [program] + [a.replace("{d}", folder) for a in args], capture_output=True,
+        command = program
+        if setup == "alone":
+            alone = tempfile.mkdtemp()
+            command = os.path.join(alone, "tarvel-calendar")
+            subprocess.run(["cp", program, command], check=True)
+        run = subprocess.run(prefix + [command] + [a.replace("{d}", folder) for a in args], capture_output=True,
                              env=env, timeout=60, preexec_fn=small_disk if setup in ("full", "old") else None)
+        if setup == "alone":
+            subprocess.run(["rm", "-rf", alone], check=True)
         stdout, stderr = run.stdout.decode(), run.stderr.decode()
         problems = []
         if run.returncode != status:

@@ -14,13 +14,15 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(echo "$depends" | tr ',' '\n' | sed 's/(.*)//; s/^ *//; s/ *$//')
 
-# Every library the program and its printing module link (their NEEDED
-# entries) comes from a package the .deb depends on; what those libraries pull
-# in is their packages' business.
+# Every library the program and its modules (printing, the iCalendar export)
+# link (their NEEDED entries) comes from a package the .deb depends on; what
+# those libraries pull in is their packages' business.
 binary="$build/app/tarvel-calendar"
-module=$(find "$build/lib" -name tarvel-print.so | head -n1)
-[ -n "$module" ] || fail "the printing module was not built"
-for object in "$binary" "$module"; do
+print_module=$(find "$build/lib" -name tarvel-print.so | head -n1)
+[ -n "$print_module" ] || fail "the printing module was not built"
+ics_module=$(find "$build/lib" -name tarvel-ics.so | head -n1)
+[ -n "$ics_module" ] || fail "the iCalendar module was not built"
+for object in "$binary" "$print_module" "$ics_module"; do
     for soname in $(objdump -p "$object" | awk '/NEEDED/{print $2}'); do
         lib=$(ldd "$object" | awk -v so="$soname" '$1 == so {print $3}')
         [ -n "$lib" ] || fail "$soname not found"
@@ -31,12 +33,13 @@ for object in "$binary" "$module"; do
         echo "$(basename "$object") needs $soname: $pkg"
     done
 done
-for need in libcups2 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
+for need in libcups2 libical3 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
     echo "$names" | grep -qx "$need" || fail "missing run-time dependency $need"
 done
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/share/tarvel-calendar/Repl.dat' <<<"$contents" || fail "Repl.dat not packaged"
 grep -q '/tarvel-calendar/tarvel-print.so$' <<<"$contents" || fail "the printing module not packaged"
+grep -q '/tarvel-calendar/tarvel-ics.so$' <<<"$contents" || fail "the iCalendar module not packaged"
 grep -q './usr/share/man/man1/tarvel-calendar.1.gz$' <<<"$contents" || fail "the manual page not packaged"
 grep -q './usr/share/bash-completion/completions/tarvel-calendar$' <<<"$contents" || fail "the bash completion not packaged"
 echo "package and dependencies: passed"

@@ -4,7 +4,7 @@
 // Julian dates. The Gregorian dates are left to the checker, which computes
 // them itself.
 //   ics_reference FROM TO
-#include "core/IcsExport.h"
+#include "core/IcsEvents.h"
 #include "engine/DayNumber.h"
 
 #include <cstdio>

@@ -21,9 +21,14 @@ for f in bin/tarvel-calendar share/tarvel-calendar/Repl.dat share/applications/$
          share/metainfo/$id.metainfo.xml; do
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
-# The printing module, loaded from its place relative to the program.
+# The modules, loaded from their place relative to the program: the installed
+# program finds the iCalendar one there.
 module=$(find "$prefix" -path "*/tarvel-calendar/tarvel-print.so")
 [ -n "$module" ] || fail "missing the printing module"
+module=$(find "$prefix" -path "*/tarvel-calendar/tarvel-ics.so")
+[ -n "$module" ] || fail "missing the iCalendar module"
+"$prefix/bin/tarvel-calendar" --ics "$prefix/church.ics" --from 2027 --to 2027 || fail "the installed program does not export"
+grep -q '^SUMMARY:Рождество Христово' "$prefix/church.ics" || fail "the installed program's export lacks Christmas"
 for size in 16 32 48 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$icon" ] || fail "missing icon $size"

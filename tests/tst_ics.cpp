@@ -8,6 +8,7 @@
 #include "IcsUnit.h"
 #include "MainUnit.h"
 #include "core/IcsExport.h"
+#include "core/IcsWriter.h"
 #include "core/Parsers.h"
 
 #include <QAction>
@@ -406,13 +407,15 @@ void TestIcs::progressDialogCancels() {
     AppFixture app(QDate(2026, 12, 16));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("church.ics"));
-    // The user presses Cancel once the progress dialog is up.
+    // The user presses Cancel once the progress dialog is up. How soon a
+    // 1000-year export would show it depends on the machine (on a fast one it
+    // is done before), so here it shows after the first year.
     app.script.add([](QWidget* window) {
         auto* progress = qobject_cast<QProgressDialog*>(window);
         QVERIFY2(progress, qPrintable(window->objectName()));
         QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
     });
-    QVERIFY(!ExportRangeToFile(MainForm, path, 1001, 2000));
+    QVERIFY(!ExportRangeToFile(MainForm, path, 1001, 2000, 0));
     QCOMPARE(app.script.shown, QStringList{"IcsProgress"});
     QCOMPARE(app.script.unexpected(), 0);
     QVERIFY(!QFile::exists(path));

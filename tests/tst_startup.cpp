@@ -11,6 +11,7 @@
 #include "SheetPicture.h"
 #include "PrnUnit.h"
 #include "RepUnit.h"
+#include "core/IcsExport.h"
 #include "engine/DateState.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -26,6 +27,8 @@
 #include <functional>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,12 +61,25 @@ int InkBelow(QLabel* label) {
     return below;
 }
 
+// The libraries mapped into this process whose file names hold `part`.
+QStringList MappedLibraries(const QString& part) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return {QStringLiteral("(/proc/self/maps unreadable)")};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (line.contains('/') && QFileInfo(path).fileName().contains(part) && !found.contains(path)) found << path;
+    }
+    return found;
+}
+
 } // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { PrepareTestApplication(); }
+    void startLoadsNeitherPrintingNorExport();
     void dateLine_data();
     void dateLine();
     void greetings_data();
@@ -89,6 +105,24 @@ private slots:
     void clockOutsideTheCalendar_data();
     void clockOutsideTheCalendar();
 };
+
+// Printing and the iCalendar export bring libraries of their own (Qt's
+// printing library and the print service's, libical) that most sessions never
+// need: the program loads them at their first use, so a start does not wait
+// for them. Runs first, before any test of this process prints or exports.
+void TestStartup::startLoadsNeitherPrintingNorExport() {
+    AppFixture app(QDate(2024, 12, 14));
+    MainForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    for (const char* library : {"libQt6PrintSupport", "libcups", "tarvel-print", "libical", "tarvel-ics"})
+        QVERIFY2(MappedLibraries(QLatin1String(library)).isEmpty(), qPrintable(MappedLibraries(QLatin1String(library)).join(u' ')));
+    // The first export loads its module, and libical with it.
+    QTemporaryDir folder;
+    QString error;
+    QVERIFY2(WriteIcs(folder.filePath(QStringLiteral("church.ics")), 2024, 2024, &error), qPrintable(error));
+    QCOMPARE(MappedLibraries(QStringLiteral("tarvel-ics")).size(), 1);
+    QVERIFY(!MappedLibraries(QStringLiteral("libical.so")).isEmpty());
+}
 
 void TestStartup::dateLine_data() {
     QTest::addColumn<QDate>("today");
