@@ -112,6 +112,11 @@ QFont Face(const QString& family, QFont::StyleHint hint, int pixelHeight) {
     QFont font(family);
     if (hint != QFont::AnyStyle) font.setStyleHint(hint);
     font.setPixelSize(pixelHeight);
+    // Drawn from the outlines as they are: at these sizes, smoothed, the
+    // letters look the same as hinted ones, and the first start does not run
+    // the faces' hinting on every glyph the windows lay out (a fifth of what
+    // the calendar does beyond a bare window before its first paint).
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
