@@ -351,7 +351,9 @@ def main():
     parser.add_argument("--warmup", type=int, default=1, help="unmeasured pairs first, to fill the file cache")
     parser.add_argument("--workdir", default=".", help="folder the programs start in")
     parser.add_argument("--log", default=os.devnull, help="file for the programs' output")
-    parser.add_argument("--interval-ms", type=float, default=2.0, help="pause between two looks")
+    # The difference measured is a few milliseconds: a pause of 2 ms between
+    # two looks placed each start anywhere within a step as large as it.
+    parser.add_argument("--interval-ms", type=float, default=0.5, help="pause between two looks")
     parser.add_argument("--idle-ms", type=float, default=300.0, help="idle time before memory is read")
     parser.add_argument("--timeout", type=float, default=30.0, help="seconds a window may take")
     options = parser.parse_args()
