@@ -152,7 +152,7 @@ QStringList YearNotes(const engine::ChurchYearReport& report) {
 
 } // namespace
 
-TEasterForm::TEasterForm(QWidget* parent) : QDialog(parent) {
+TEasterForm::TEasterForm(QWidget* parent) : QDialog(parent), yearRow_(this, "YearEdit") {
     setObjectName(QStringLiteral("EasterForm"));
     setWindowTitle(QStringLiteral("Пасха и праздники"));
     // A window of its own, in the desktop's font: it neither stays above the
@@ -168,33 +168,13 @@ TEasterForm::TEasterForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TEasterForm::CreateControls() {
-    auto arrow = [this](const char* name, Qt::ArrowType type, const QString& text) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(QLatin1String(name));
-        button->setArrowType(type);
-        button->setToolTip(text);
-        button->setAccessibleName(text);
-        button->setFocusPolicy(Qt::TabFocus);
-        return button;
-    };
-    PrevButton = arrow("PrevButton", Qt::LeftArrow, QStringLiteral("Предыдущий год"));
-    NextButton = arrow("NextButton", Qt::RightArrow, QStringLiteral("Следующий год"));
-    connect(PrevButton, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { StepYear(-1); }); });
-    connect(NextButton, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { StepYear(1); }); });
-
-    auto* yearLabel = new QLabel(QStringLiteral("&Год:"), this);
-    YearEdit = new TYearField(QStringLiteral("Год"), this);
-    YearEdit->setObjectName(QStringLiteral("YearEdit"));
-    yearLabel->setBuddy(YearEdit);
+    PrevButton = yearRow_.PrevButton;
+    YearEdit = yearRow_.Field;
+    NextButton = yearRow_.NextButton;
+    YearMessage = yearRow_.Message;
     connect(YearEdit, &QSpinBox::valueChanged, this, [this](int year) {
         if (year != year_) platform::RunGuarded([this, year] { ShowYear(year); });
     });
-    connect(YearEdit, &TYearField::refused, this, &TEasterForm::ShowYearMessage);
-    connect(YearEdit, &TYearField::accepted, this, [this] { ShowYearMessage({}); });
-    YearMessage = new QLabel(this);
-    YearMessage->setObjectName(QStringLiteral("YearMessage"));
-    YearMessage->setWordWrap(true);
-    YearMessage->hide();
 
     TitleLabel = new QLabel(this);
     TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
@@ -235,11 +215,7 @@ void TEasterForm::CreateControls() {
     CloseButton->setAutoDefault(false);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(yearLabel);
-    top->addWidget(PrevButton);
-    top->addWidget(YearEdit);
-    top->addWidget(NextButton);
+    QHBoxLayout* top = yearRow_.Controls();
     top->addSpacing(12);
     top->addWidget(TitleLabel, 1);
     auto* bottom = new QHBoxLayout;
@@ -263,10 +239,7 @@ void TEasterForm::CreateControls() {
 
 void TEasterForm::ShowYear(std::int32_t year) {
     year_ = year;
-    YearEdit->setValue(year);
-    ShowYearMessage({});
-    PrevButton->setEnabled(year > engine::MinYear);
-    NextButton->setEnabled(year < engine::MaxYear);
+    yearRow_.ShowYear(year);
     const QString title = QStringLiteral("Праздники и посты %1 года").arg(year);
     TitleLabel->setText(title);
     FeastList->setAccessibleDescription(title);
@@ -345,19 +318,6 @@ void TEasterForm::ListMenu(const QPoint& at) {
     menu.exec(FeastList->viewport()->mapToGlobal(at));
 }
 
-void TEasterForm::ShowYearMessage(const QString& message) {
-    if (message == YearMessage->text()) return;
-    YearMessage->setText(message);
-    YearMessage->setAccessibleName(message);
-    YearMessage->setVisible(!message.isEmpty());
-    if (message.isEmpty()) return;
-    // Said at once by a screen reader, as a dialog's warning would be.
-    QAccessibleEvent alert(YearMessage, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-}
-
-// The field steps from the year as typed, or refuses it.
-void TEasterForm::StepYear(std::int32_t step) { YearEdit->stepBy(step); }
 
 bool TEasterForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
@@ -372,7 +332,7 @@ bool TEasterForm::eventFilter(QObject* watched, QEvent* event) {
 void TEasterForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
         const std::int32_t step = event->key() == Qt::Key_PageUp ? -1 : 1;
-        platform::RunGuarded([this, step] { StepYear(step); });
+        platform::RunGuarded([this, step] { YearEdit->stepBy(step); });
         event->accept();
         return;
     }

@@ -3,6 +3,8 @@
 // keeps nothing but the year it shows.
 #pragma once
 
+#include "YearField.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -11,7 +13,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QToolButton;
-class TYearField;
 
 class TEasterForm : public QDialog {
     Q_OBJECT
@@ -45,9 +46,8 @@ protected:
 
 private:
     void CreateControls();
-    void ShowYearMessage(const QString& message);
     void ListMenu(const QPoint& at);
-    void StepYear(std::int32_t step);
+    TYearRow yearRow_;
     std::int32_t year_ = 0;
     QStringList copyLines_;
 };

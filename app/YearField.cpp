@@ -2,10 +2,16 @@
 
 #include "core/Parsers.h"
 #include "engine/CalendarRules.h"
+#include "platform/ErrorHandler.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -108,3 +114,69 @@ void TYearField::focusOutEvent(QFocusEvent* event) {
     if (lineEdit()->text() != textFromValue(value())) Commit();
     QSpinBox::focusOutEvent(event);
 }
+
+namespace {
+
+QToolButton* YearArrow(QWidget* window, const char* name, Qt::ArrowType type, const QString& text) {
+    auto* button = new QToolButton(window);
+    button->setObjectName(QLatin1String(name));
+    button->setArrowType(type);
+    button->setToolTip(text);
+    button->setAccessibleName(text);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+// A refusal beside the field, said at once by a screen reader, as a dialog's
+// warning would be; an empty text takes the message away.
+void TellBeside(QLabel* message, const QString& text) {
+    message->setText(text);
+    message->setAccessibleName(text);
+    message->setVisible(!text.isEmpty());
+    if (text.isEmpty()) return;
+    QAccessibleEvent alert(message, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+} // namespace
+
+TYearRow::TYearRow(QWidget* window, const char* fieldName) {
+    PrevButton = YearArrow(window, "PrevButton", Qt::LeftArrow, QStringLiteral("Предыдущий год"));
+    NextButton = YearArrow(window, "NextButton", Qt::RightArrow, QStringLiteral("Следующий год"));
+    Caption = new QLabel(QStringLiteral("&Год:"), window);
+    Field = new TYearField(QStringLiteral("Год"), window);
+    Field->setObjectName(QLatin1String(fieldName));
+    Caption->setBuddy(Field);
+    TYearField* field = Field;
+    QObject::connect(PrevButton, &QToolButton::clicked, field, [field] { platform::RunGuarded([field] { field->stepBy(-1); }); });
+    QObject::connect(NextButton, &QToolButton::clicked, field, [field] { platform::RunGuarded([field] { field->stepBy(1); }); });
+
+    Message = new QLabel(window);
+    Message->setObjectName(QStringLiteral("YearMessage"));
+    Message->setWordWrap(true);
+    Message->hide();
+    QLabel* message = Message;
+    QObject::connect(Field, &TYearField::refused, Message, [message](const QString& text) { TellBeside(message, text); });
+    QObject::connect(Field, &TYearField::accepted, Message, [message] { TellBeside(message, {}); });
+}
+
+QHBoxLayout* TYearRow::Controls() const {
+    auto* row = new QHBoxLayout;
+    row->addWidget(Caption);
+    row->addWidget(PrevButton);
+    row->addWidget(Field);
+    row->addWidget(NextButton);
+    return row;
+}
+
+void TYearRow::ShowYear(std::int32_t year) {
+    {
+        const QSignalBlocker quiet(Field);
+        Field->setValue(year);
+    }
+    PrevButton->setEnabled(year > engine::MinYear);
+    NextButton->setEnabled(year < engine::MaxYear);
+    ShowMessage({});
+}
+
+void TYearRow::ShowMessage(const QString& text) { TellBeside(Message, text); }

@@ -6,6 +6,12 @@
 
 #include <QSpinBox>
 
+#include <cstdint>
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+
 class TYearField : public QSpinBox {
     Q_OBJECT
 public:
@@ -36,4 +42,30 @@ protected:
 private:
     QString caption_;
     QString description_;
+};
+
+// The year row of the program's year windows: «&Год:», ◀, the year field, ▶,
+// and the message under them that tells what was wrong with a year typed.
+// The arrows step from the year as typed, as the field's own keys do. A
+// refusal is shown and said at once to a screen reader, each time; it goes
+// when a year is taken or shown. The window lays out Controls() and Message
+// and follows the field's valueChanged.
+class TYearRow {
+public:
+    // The parts are the window's children; the field gets `fieldName`.
+    TYearRow(QWidget* window, const char* fieldName);
+
+    QLabel* Caption;
+    QToolButton* PrevButton;
+    TYearField* Field;
+    QToolButton* NextButton;
+    QLabel* Message;
+
+    // Caption, ◀, field and ▶ side by side, in a new layout.
+    QHBoxLayout* Controls() const;
+    // The year the window shows: in the field (valueChanged is not emitted),
+    // ◀ and ▶ only where a year lies that way, no message.
+    void ShowYear(std::int32_t year);
+    // The message under the row; empty hides it.
+    void ShowMessage(const QString& message);
 };

@@ -83,7 +83,7 @@ void TYearGrid::mousePressEvent(QMouseEvent* event) {
     if (day >= 0 && event->button() == Qt::LeftButton) emit dayClicked(day);
 }
 
-TYearForm::TYearForm(QWidget* parent) : QDialog(parent) {
+TYearForm::TYearForm(QWidget* parent) : QDialog(parent), yearRow_(this, "YearField") {
     setObjectName(QStringLiteral("YearForm"));
     // Named before its first year is shown, as the menu names it.
     setWindowTitle(QStringLiteral("Календарь на год"));
@@ -98,42 +98,13 @@ TYearForm::TYearForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TYearForm::CreateControls() {
-    auto arrow = [this](const char* name, Qt::ArrowType type, const QString& text) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(QLatin1String(name));
-        button->setArrowType(type);
-        button->setToolTip(text);
-        button->setAccessibleName(text);
-        button->setFocusPolicy(Qt::TabFocus);
-        return button;
-    };
-    PrevButton = arrow("PrevButton", Qt::LeftArrow, QStringLiteral("Предыдущий год"));
-    NextButton = arrow("NextButton", Qt::RightArrow, QStringLiteral("Следующий год"));
-    // The arrows step from the year as typed, as the field's own keys do.
-    connect(PrevButton, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { YearField->stepBy(-1); }); });
-    connect(NextButton, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { YearField->stepBy(1); }); });
-
-    auto* yearLabel = new QLabel(QStringLiteral("&Год:"), this);
-    YearField = new TYearField(QStringLiteral("Год"), this);
-    YearField->setObjectName(QStringLiteral("YearField"));
-    yearLabel->setBuddy(YearField);
+    PrevButton = yearRow_.PrevButton;
+    YearField = yearRow_.Field;
+    NextButton = yearRow_.NextButton;
+    YearMessage = yearRow_.Message;
     connect(YearField, &QSpinBox::valueChanged, this, [this](int year) {
         if (year != year_) platform::RunGuarded([this, year] { ShowYear(year); });
     });
-    // A text that names no year is told beside the field, and said at once
-    // to a screen reader; the year shown stays.
-    YearMessage = new QLabel(this);
-    YearMessage->setObjectName(QStringLiteral("YearMessage"));
-    YearMessage->setWordWrap(true);
-    YearMessage->hide();
-    connect(YearField, &TYearField::refused, this, [this](const QString& message) {
-        YearMessage->setText(message);
-        YearMessage->setAccessibleName(message);
-        YearMessage->show();
-        QAccessibleEvent alert(YearMessage, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    });
-    connect(YearField, &TYearField::accepted, YearMessage, &QWidget::hide);
 
     Grid = new TYearGrid(this);
     connect(Grid, &TYearGrid::dayClicked, this, [this](std::int32_t day) {
@@ -172,11 +143,7 @@ void TYearForm::CreateControls() {
     platform::ConnectGuarded(PdfButton, &QPushButton::clicked, this, &TYearForm::SavePdf);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(yearLabel);
-    top->addWidget(PrevButton);
-    top->addWidget(YearField);
-    top->addWidget(NextButton);
+    QHBoxLayout* top = yearRow_.Controls();
     top->addStretch(1);
     auto* middle = new QHBoxLayout;
     middle->addWidget(Grid, 1);
@@ -232,12 +199,7 @@ void TYearForm::SelectDay(std::int32_t dayNumber) {
 void TYearForm::Refresh() {
     const QString title = QStringLiteral("Календарь на %1 год").arg(year_);
     setWindowTitle(title);
-    {
-        const QSignalBlocker quiet(YearField);
-        YearField->setValue(year_);
-    }
-    PrevButton->setEnabled(year_ > engine::MinYear);
-    NextButton->setEnabled(year_ < engine::MaxYear);
+    yearRow_.ShowYear(year_);
     Grid->SetDays(year_, today_, selected_);
     // A screen reader reads the grid by its chosen day, as a sentence.
     Grid->setAccessibleName(core::DaySentence(selected_));

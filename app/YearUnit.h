@@ -5,13 +5,14 @@
 // and the screen reader's sentences come from core/DayCard.
 #pragma once
 
+#include "YearField.h"
+
 #include <QDialog>
 
 #include <cstdint>
 
 class QLabel;
 class QPushButton;
-class TYearField;
 class QToolButton;
 
 // The keys of the year window, as its help line and the grid's description give them.
@@ -82,6 +83,7 @@ private:
     void CreateControls();
     bool GridKey(int key);
     void Refresh();
+    TYearRow yearRow_;
     std::int32_t year_ = 0;
     std::int32_t today_ = -1;
     std::int32_t selected_ = -1;

@@ -537,6 +537,22 @@ void TestYear::windowYearControls() {
     // Page Down in the field turns one year.
     QTest::keyClick(form->YearField, Qt::Key_PageDown);
     QCOMPARE(form->Year(), 1919);
+    // A text that names no year is told under the field, and the year stays.
+    form->YearField->selectAll();
+    QTest::keyClicks(form->YearField, QStringLiteral("19x9"));
+    QTest::keyClick(form->YearField, Qt::Key_Return);
+    QCOMPARE(form->Year(), 1919);
+    QVERIFY(form->YearMessage->isVisibleTo(form));
+    QCOMPARE(form->YearMessage->text(), QStringLiteral("Год: введите число от 0 до 99999."));
+    // ▶ steps from the year as typed, and the message goes.
+    form->YearField->selectAll();
+    QTest::keyClicks(form->YearField, QStringLiteral("1700"));
+    QTest::mouseClick(form->NextButton, Qt::LeftButton);
+    QCOMPARE(form->Year(), 1701);
+    QVERIFY(!form->YearMessage->isVisibleTo(form));
+    form->YearField->selectAll();
+    QTest::keyClicks(form->YearField, QStringLiteral("1919"));
+    QTest::keyClick(form->YearField, Qt::Key_Return);
     // Opened again while open: the year stays; closed and opened: today again.
     MainForm->Year1->trigger();
     QCOMPARE(form->Year(), 1919);
