@@ -318,7 +318,6 @@ void TEasterForm::ListMenu(const QPoint& at) {
     menu.exec(FeastList->viewport()->mapToGlobal(at));
 }
 
-
 bool TEasterForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -176,7 +176,5 @@ void TYearRow::ShowYear(std::int32_t year) {
     }
     PrevButton->setEnabled(year > engine::MinYear);
     NextButton->setEnabled(year < engine::MaxYear);
-    ShowMessage({});
+    TellBeside(Message, {});
 }
-
-void TYearRow::ShowMessage(const QString& text) { TellBeside(Message, text); }

@@ -66,6 +66,4 @@ public:
     // The year the window shows: in the field (valueChanged is not emitted),
     // ◀ and ▶ only where a year lies that way, no message.
     void ShowYear(std::int32_t year);
-    // The message under the row; empty hides it.
-    void ShowMessage(const QString& message);
 };

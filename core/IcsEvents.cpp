@@ -88,4 +88,3 @@ std::string IcsRuleKey(const FeastRule& rule) {
 std::string IcsEventUid(const FeastRule& rule, std::int32_t churchYear) {
     return IcsRuleKey(rule) + "-" + std::to_string(churchYear) + "@tarvel-calendar";
 }
-

@@ -25,7 +25,6 @@ bool WriteIcs(const QString& path, int fromYear, int toYear, QString* error,
                          .arg(loadError);
         return false;
     }
-    if (!progress) return write(path, fromYear, toYear, error, nullptr, nullptr);
     auto function = progress;
-    return write(path, fromYear, toYear, error, &ProgressThrough, &function);
+    return write(path, fromYear, toYear, error, progress ? &ProgressThrough : nullptr, &function);
 }

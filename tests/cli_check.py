@@ -8,6 +8,7 @@ chosen), so an option that tried to open a window would fail here.
 import os
 import re
 import resource
+import shutil
 import signal
 import subprocess
 import sys
@@ -116,13 +117,12 @@ for case in CASES:
             prefix = ["setpriv", f"--bounding-set={caps}", f"--inh-caps={caps}"]
         command = program
         if setup == "alone":
-            alone = tempfile.mkdtemp()
-            command = os.path.join(alone, "tarvel-calendar")
-            subprocess.run(["cp", program, command], check=True)
+            alone = tempfile.TemporaryDirectory()
+            command = shutil.copy2(program, alone.name)
         run = subprocess.run(prefix + [command] + [a.replace("{d}", folder) for a in args], capture_output=True,
                              env=env, timeout=60, preexec_fn=small_disk if setup in ("full", "old") else None)
         if setup == "alone":
-            subprocess.run(["rm", "-rf", alone], check=True)
+            alone.cleanup()
         stdout, stderr = run.stdout.decode(), run.stderr.decode()
         problems = []
         if run.returncode != status:
