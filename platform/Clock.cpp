@@ -1,6 +1,6 @@
 #include "Clock.h"
 
-#include "ErrorHandler.h"
+#include "AppError.h"
 #include "engine/CalendarRules.h"
 #include "engine/DayNumber.h"
 

@@ -4,19 +4,14 @@
 // title, and the program goes on.
 #pragma once
 
+#include "AppError.h"
+
 #include <QApplication>
 #include <QString>
 
-#include <stdexcept>
 #include <utility>
 
 namespace platform {
-
-// An error with a message meant for the user.
-class AppError : public std::runtime_error {
-public:
-    explicit AppError(const QString& message) : std::runtime_error(message.toStdString()) {}
-};
 
 // The box text: the message, with a full stop added when its last character
 // sorts after the full stop (so "...файл Repl.dat" gets one, "(0)" does not).
