@@ -261,11 +261,11 @@ std::string_view ChurchGreeting(std::int32_t dayNumber) {
 
 std::int32_t StyleLag(std::int32_t dayNumber) {
     // The day's old-style date read in the new style: how far back that is.
-    // An old-style 29 February that the new style lacks has no such reading
-    // (the new-style count would take it for 1 March, the same day in 300),
-    // so it is counted the other way, from the new-style date read in the old
-    // style: 29 February 1900 (old) is 13 March 1900 (new), 13 days, as the
-    // published tables give it.
+    // An old-style 29 February that the new style lacks has no such reading:
+    // the new-style count takes it for 1 March, which in 300 is that very day,
+    // and would call the styles equal. It is counted the other way, from the
+    // new-style date read in the old style: 29 February 1900 (old) is
+    // 13 March 1900 (new), 13 days, as the published tables give it.
     const CivilDate j = JulianDateOf(dayNumber);
     const std::int32_t asNewStyle = GregorianDayNumber(j.year, j.month, j.day);
     if (GregorianDateOf(asNewStyle) == j) return dayNumber - asNewStyle;
