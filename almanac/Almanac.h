@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace almanac {
@@ -24,6 +25,16 @@ void FillAlmanac();
 
 std::string_view NameDayText(int month, int day);
 std::string_view EventText(int month, int day);
+
+// The name days of any day of the program (a day number of
+// engine/DayNumber.h), the one lookup every window makes. The table is kept
+// by new-style day for the years the old style is 13 days behind: from
+// 13 March 1900 to 13 March 2100 (new style) a day takes the entry of its
+// new-style month and day (29 February: «нет.»). Any other day takes the
+// entry that its old-style month and day have in a common year of that span,
+// so its names stay those of its church date; an old-style 29 February takes
+// 13 March's, where it falls in 1900 and 2000.
+std::string_view NameDaysOfDay(std::int32_t dayNumber);
 
 // One entry of the content as it comes from the data files.
 struct ContentEntry {

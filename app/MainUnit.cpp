@@ -488,9 +488,10 @@ void TMainForm::Today1Click() {
     const platform::Today today = platform::ReadClock();
     const int month = today.month;
     const int day = today.day;
-    QString text = QStringLiteral("Именинники: ") + Q(almanac::NameDayText(month, day)) + QLatin1Char('\r') +
+    const std::int32_t dayNumber = engine::DayNumber(today.year, month, day);
+    QString text = QStringLiteral("Именинники: ") + Q(almanac::NameDaysOfDay(dayNumber)) + QLatin1Char('\r') +
                    Q(almanac::EventText(month, day));
-    const std::string church = engine::ChurchDayLine(engine::DayNumber(today.year, month, day));
+    const std::string church = engine::ChurchDayLine(dayNumber);
     if (!church.empty()) text += QLatin1Char('\r') + Q(church);
     ShowMessageBox(text, QStringLiteral(" Сегодня"), BoxIcon::Information);
 }

@@ -92,14 +92,7 @@ void FillSide(const TStyleForm::Side& side, const CivilDate& date) {
 QString StylePairSentence(std::int32_t dayNumber) {
     const CivilDate oldDate = engine::JulianDateOf(dayNumber);
     const CivilDate newDate = engine::GregorianDateOf(dayNumber);
-    // How far the new-style date stands ahead, counted as the new style counts
-    // from the old-style date. An old-style 29 February that the new style
-    // lacks is counted in the old style instead: 29 February 300 is a day
-    // before 1 March 300, not the same date.
-    const std::int32_t lag =
-        engine::IsValidGregorianDate(oldDate.year, oldDate.month, oldDate.day)
-            ? dayNumber - engine::GregorianDayNumber(oldDate.year, oldDate.month, oldDate.day)
-            : engine::JulianDayNumber(newDate.year, newDate.month, newDate.day) - dayNumber;
+    const std::int32_t lag = engine::StyleLag(dayNumber);
     const QString weekday = Capitalised(Q(engine::WeekdayName(engine::WeekdayOfNumber(dayNumber))));
     const QString dates = QStringLiteral("%1, %2 %3 — %4 по новому")
                               .arg(weekday, DateText(oldDate), kOldStyle, DateText(newDate));

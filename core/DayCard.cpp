@@ -68,7 +68,7 @@ QStringList DayCardLines(std::int32_t dayNumber, std::int32_t today) {
     const engine::CivilDate church = engine::JulianDateOf(dayNumber);
     lines << QStringLiteral("Именины (%1 по старому стилю): ")
                      .arg(QString::number(church.day) + Q(engine::MonthNamesGenitive[static_cast<std::size_t>(church.month)]).chopped(1)) +
-                 Q(almanac::NameDayText(church.month, church.day));
+                 Q(almanac::NameDaysOfDay(dayNumber));
     if (const QString events = Q(almanac::EventText(date.month, date.day)); !events.isEmpty())
         lines << QStringLiteral("События этого дня: ") + events;
     return lines;

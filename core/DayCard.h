@@ -17,8 +17,9 @@ QString DaySentence(std::int32_t dayNumber);
 QString DaysFromTodayText(std::int32_t dayNumber, std::int32_t today);
 
 // The card, one line each: the date and weekday, the date in the other
-// style, the distance from today, the feasts, the fast, the name days of the
-// church (Julian) date and the almanac's events of the calendar day.
+// style, the distance from today, the feasts, the fast, the name days (those
+// «О сегодняшнем дне» gives, headed by the church's old-style date) and the
+// almanac's events of the calendar day.
 QStringList DayCardLines(std::int32_t dayNumber, std::int32_t today);
 
 } // namespace core

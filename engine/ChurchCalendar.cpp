@@ -261,11 +261,16 @@ std::string_view ChurchGreeting(std::int32_t dayNumber) {
 
 std::int32_t StyleLag(std::int32_t dayNumber) {
     // The day's old-style date read in the new style: how far back that is.
-    // The counts end their year with February, so an old-style 29 February
-    // that the new style lacks reads as the day after the 28th: the lag
-    // changes on 1 March (Julian), as the tables of the two styles give it.
+    // An old-style 29 February that the new style lacks has no such reading:
+    // the new-style count takes it for 1 March, which in 300 is that very day,
+    // and would call the styles equal. It is counted the other way, from the
+    // new-style date read in the old style: 29 February 1900 (old) is
+    // 13 March 1900 (new), 13 days, as the published tables give it.
     const CivilDate j = JulianDateOf(dayNumber);
-    return dayNumber - GregorianDayNumber(j.year, j.month, j.day);
+    const std::int32_t asNewStyle = GregorianDayNumber(j.year, j.month, j.day);
+    if (GregorianDateOf(asNewStyle) == j) return dayNumber - asNewStyle;
+    const CivilDate g = GregorianDateOf(dayNumber);
+    return JulianDayNumber(g.year, g.month, g.day) - dayNumber;
 }
 
 bool IsValidJulianDate(std::int32_t year, std::int32_t month, std::int32_t day) {

@@ -148,8 +148,10 @@ inline constexpr std::int32_t LastYearOfJanuarySeventhChristmas = 2100;
 bool ChristmasGreetedOnJanuarySeventh(std::int32_t year);
 
 // Days by which a day's Gregorian date is ahead of its Julian date (negative
-// while the Gregorian date is the earlier one); it changes on 1 March of the
-// old style.
+// while the Gregorian date is the earlier one): the day less the new-style
+// day of its old-style date; for an old-style 29 February the new style
+// lacks, the old-style day of its new-style date less the day (29 February
+// 1900, old style, is 13 days: 13 March 1900). Every window's lag is this one.
 std::int32_t StyleLag(std::int32_t dayNumber);
 
 // Validity of a date in each calendar alone, over the program's years; the

@@ -3,10 +3,14 @@
 #include "AppFixture.h"
 
 #include "MainUnit.h"
+#include "core/DayCard.h"
 #include "core/Text.h"
 #include "almanac/Almanac.h"
 #include "engine/CalendarRules.h"
+#include "engine/DayNumber.h"
+#include "platform/Clock.h"
 #include "platform/ErrorHandler.h"
+#include "platform/MessageBox.h"
 
 #include <QAction>
 #include <QFile>
@@ -17,6 +21,8 @@
 
 #include <set>
 #include <utility>
+
+Q_DECLARE_METATYPE(engine::CivilDate)
 
 using almanac::DayEvents;
 using almanac::NameDays;
@@ -82,6 +88,9 @@ private slots:
     void todaysEntry_data();
     void todaysEntry();
     void todayAfterALaterQuery();
+    void nameDaysOfDay_data();
+    void nameDaysOfDay();
+    void cardAndTodaysBoxAgree();
 };
 
 void TestAlmanac::wholeContent() {
@@ -177,6 +186,85 @@ void TestAlmanac::todayAfterALaterQuery() {
     MainForm->Today1->trigger();
     QCOMPARE(app.boxes.size(), 1);
     QCOMPARE(app.boxes[0].text, TodaysMessage(files, 1, 3, QStringLiteral("Идёт Рождественский пост.")));
+}
+
+void TestAlmanac::nameDaysOfDay_data() {
+    QTest::addColumn<bool>("oldStyle"); // the date below is of the old style, else of the new
+    QTest::addColumn<engine::CivilDate>("date");
+    QTest::addColumn<int>("entryMonth"); // the table's entry the day's names are
+    QTest::addColumn<int>("entryDay");
+    // From 13 March 1900 to 13 March 2100 (new style): the new-style day's own entry.
+    QTest::newRow("4 January 2027") << false << engine::CivilDate{2027, 1, 4} << 1 << 4;
+    QTest::newRow("2 May 2027") << false << engine::CivilDate{2027, 5, 2} << 5 << 2;
+    QTest::newRow("29 February 2000: its own «нет.»") << false << engine::CivilDate{2000, 2, 29} << 2 << 29;
+    QTest::newRow("1 March 2000") << false << engine::CivilDate{2000, 3, 1} << 3 << 1;
+    QTest::newRow("13 March 1900: the span's first day, old-style 29 February")
+        << false << engine::CivilDate{1900, 3, 13} << 3 << 13;
+    QTest::newRow("1 January 1905 old: by its new-style 14 January") << true << engine::CivilDate{1905, 1, 1} << 1 << 14;
+    QTest::newRow("31 January 1918 old: by its new-style 13 February")
+        << true << engine::CivilDate{1918, 1, 31} << 2 << 13;
+    QTest::newRow("14 February 1918: the first new-style day") << false << engine::CivilDate{1918, 2, 14} << 2 << 14;
+    QTest::newRow("13 March 2100: the span's last day") << false << engine::CivilDate{2100, 3, 13} << 3 << 13;
+    // Elsewhere: where the old-style month and day fall in a common year of the span.
+    QTest::newRow("12 March 1900, old-style 28 February: 13 March's")
+        << false << engine::CivilDate{1900, 3, 12} << 3 << 13;
+    QTest::newRow("1 January 1900, old-style 20 December: 2 January's")
+        << false << engine::CivilDate{1900, 1, 1} << 1 << 2;
+    QTest::newRow("14 March 2100, old-style 29 February: 13 March's")
+        << false << engine::CivilDate{2100, 3, 14} << 3 << 13;
+    QTest::newRow("2 May 2100, old-style 18 April: 1 May's") << false << engine::CivilDate{2100, 5, 2} << 5 << 1;
+    QTest::newRow("5 January 2151, old-style 22 December: 4 January's")
+        << false << engine::CivilDate{2151, 1, 5} << 1 << 4;
+    QTest::newRow("29 February 1700 old: 13 March's") << true << engine::CivilDate{1700, 2, 29} << 3 << 13;
+    QTest::newRow("12 April 1700 old: 25 April's") << true << engine::CivilDate{1700, 4, 12} << 4 << 25;
+    QTest::newRow("16 February 1700 old: 1 March's, never 29 February's")
+        << true << engine::CivilDate{1700, 2, 16} << 3 << 1;
+    QTest::newRow("1 January 0 old: 14 January's") << true << engine::CivilDate{0, 1, 1} << 1 << 14;
+    QTest::newRow("20 February 99999 old: 5 March's") << true << engine::CivilDate{99999, 2, 20} << 3 << 5;
+    QTest::newRow("31 December 99999, old-style 13 December: 26 December's")
+        << false << engine::CivilDate{99999, 12, 31} << 12 << 26;
+}
+
+void TestAlmanac::nameDaysOfDay() {
+    QFETCH(bool, oldStyle);
+    QFETCH(engine::CivilDate, date);
+    QFETCH(int, entryMonth);
+    QFETCH(int, entryDay);
+    const std::int32_t n = oldStyle ? engine::JulianDayNumber(date.year, date.month, date.day)
+                                    : engine::GregorianDayNumber(date.year, date.month, date.day);
+    QCOMPARE(Q(almanac::NameDaysOfDay(n)), Q(NameDays[entryMonth - 1][entryDay - 1]));
+}
+
+void TestAlmanac::cardAndTodaysBoxAgree() {
+    // Every day of the span, as each window shows it: the year window's card
+    // for the day, and «О сегодняшнем дне» with the clock on that day. Both
+    // give the table's entry for the new-style month and day.
+    AppFixture app(QDate(2027, 1, 4));
+    QString boxText;
+    platform::SetMessageBoxHandler([&boxText](const QString& text, const QString&, platform::BoxIcon) { boxText = text; });
+    const QString boxHead = QStringLiteral("Именинники: ");
+    const QRegularExpression cardLine(QStringLiteral("^Именины \\([^)]*\\): (.*)$"));
+    QStringList wrong;
+    std::int32_t days = 0;
+    const std::int32_t first = engine::GregorianDayNumber(1900, 3, 13);
+    const std::int32_t last = engine::GregorianDayNumber(2100, 3, 13);
+    for (std::int32_t n = first; n <= last && wrong.size() < 5; ++n) {
+        ++days;
+        const engine::CivilDate g = engine::GregorianDateOf(n);
+        platform::SetClockForTesting(QDate(g.year, g.month, g.day));
+        boxText.clear();
+        MainForm->Today1->trigger();
+        const QString inBox = boxText.startsWith(boxHead) ? boxText.section(QLatin1Char('\r'), 0, 0).mid(boxHead.size())
+                                                          : QStringLiteral("(no box)");
+        const QStringList lines = core::DayCardLines(n, n).filter(cardLine);
+        const QString onCard = lines.size() == 1 ? cardLine.match(lines.first()).captured(1) : QStringLiteral("(no line)");
+        const QString entry = Q(NameDays[g.month - 1][g.day - 1]);
+        if (inBox != entry || onCard != entry)
+            wrong << QStringLiteral("%1.%2.%3: box «%4», card «%5», table «%6»")
+                         .arg(g.day).arg(g.month).arg(g.year).arg(inBox, onCard, entry);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QCOMPARE(days, 73050); // 200 years of 365.25 days, both ends counted
 }
 
 int main(int argc, char** argv) {

@@ -530,14 +530,35 @@ void TestChurch::styleLag_data() {
     QTest::addColumn<CivilDate>("gregorian");
     QTest::addColumn<int>("lag");
     // Until 29 February 200 (Julian) the new style is the earlier date.
+    QTest::newRow("1 Jan 0: the first day, two days earlier") << CivilDate{0, 1, 1} << CivilDate{-1, 12, 30} << -2;
+    QTest::newRow("29 Feb 100: two days earlier") << CivilDate{100, 2, 29} << CivilDate{100, 2, 27} << -2;
     QTest::newRow("29 Feb 200: a day earlier") << CivilDate{200, 2, 29} << CivilDate{200, 2, 28} << -1;
-    // From 1 March 200 to 29 February 300 the two agree.
+    // From 1 March 200 to 28 February 300 the two agree.
     QTest::newRow("1 Mar 200: the styles agree") << CivilDate{200, 3, 1} << CivilDate{200, 3, 1} << 0;
-    QTest::newRow("29 Feb 300: still agree") << CivilDate{300, 2, 29} << CivilDate{300, 3, 1} << 0;
+    QTest::newRow("28 Feb 300: still agree") << CivilDate{300, 2, 28} << CivilDate{300, 2, 28} << 0;
+    // The old style's 29 February of a year the new style skips is a day of
+    // its own, counted back from its new-style date: never "the same date"
+    // as the 1 March that follows it.
+    QTest::newRow("29 Feb 300: a day ahead") << CivilDate{300, 2, 29} << CivilDate{300, 3, 1} << 1;
     QTest::newRow("1 Mar 300: a day ahead") << CivilDate{300, 3, 1} << CivilDate{300, 3, 2} << 1;
+    QTest::newRow("29 Feb 500: 2 days") << CivilDate{500, 2, 29} << CivilDate{500, 3, 2} << 2;
+    QTest::newRow("29 Feb 600: 3 days") << CivilDate{600, 2, 29} << CivilDate{600, 3, 3} << 3;
+    QTest::newRow("28 Feb 1700: 10 days") << CivilDate{1700, 2, 28} << CivilDate{1700, 3, 10} << 10;
+    QTest::newRow("29 Feb 1700: 11 days") << CivilDate{1700, 2, 29} << CivilDate{1700, 3, 11} << 11;
     QTest::newRow("12 Apr 1700: 11 days") << CivilDate{1700, 4, 12} << CivilDate{1700, 4, 23} << 11;
+    QTest::newRow("29 Feb 1800: 12 days") << CivilDate{1800, 2, 29} << CivilDate{1800, 3, 12} << 12;
+    QTest::newRow("28 Feb 1900: 12 days") << CivilDate{1900, 2, 28} << CivilDate{1900, 3, 12} << 12;
+    // The published tables: 29 February 1900 (old style) is 13 March 1900.
+    QTest::newRow("29 Feb 1900: 13 days") << CivilDate{1900, 2, 29} << CivilDate{1900, 3, 13} << 13;
+    // The switch changes the calendar in force, not the lag.
+    QTest::newRow("31 Jan 1918: 13 days") << CivilDate{1918, 1, 31} << CivilDate{1918, 2, 13} << 13;
+    QTest::newRow("1 Feb 1918: 13 days") << CivilDate{1918, 2, 1} << CivilDate{1918, 2, 14} << 13;
     QTest::newRow("25 Dec 1918: 13 days") << CivilDate{1918, 12, 25} << CivilDate{1919, 1, 7} << 13;
+    // A 29 February of both styles is an ordinary day.
+    QTest::newRow("29 Feb 2000: in both, 13 days") << CivilDate{2000, 2, 29} << CivilDate{2000, 3, 13} << 13;
+    QTest::newRow("22 Dec 2026: 13 days") << CivilDate{2026, 12, 22} << CivilDate{2027, 1, 4} << 13;
     QTest::newRow("28 Feb 2100: 13 days") << CivilDate{2100, 2, 28} << CivilDate{2100, 3, 13} << 13;
+    QTest::newRow("29 Feb 2100: 14 days") << CivilDate{2100, 2, 29} << CivilDate{2100, 3, 14} << 14;
     QTest::newRow("1 Mar 2100: 14 days") << CivilDate{2100, 3, 1} << CivilDate{2100, 3, 15} << 14;
     QTest::newRow("13 Dec 99997: the last day") << CivilDate{99997, 12, 13} << CivilDate{99999, 12, 31} << 748;
 }

@@ -715,6 +715,10 @@ void TestFeasts::converterSides_data() {
     QTest::newRow("29 February 300 old is 1 March new: a day apart")
         << true << "29" << 2 << "300" << "1 Март 300"
         << "Четверг, 29 февраля 300 года по старому стилю — 1 марта 300 года по новому" + later.arg("1 день");
+    // The published tables' own example of a day the new style lacks.
+    QTest::newRow("29 February 1900 old is 13 March new: 13 days")
+        << true << "29" << 2 << "1900" << "13 Март 1900"
+        << "Вторник, 29 февраля 1900 года по старому стилю — 13 марта 1900 года по новому" + later.arg("13 дней");
     QTest::newRow("5 February 1918 new: no gap here")
         << false << "5" << 2 << "1918" << "23 Январь 1918"
         << "Вторник, 23 января 1918 года по старому стилю — 5 февраля 1918 года по новому" + later.arg("13 дней");

@@ -388,7 +388,12 @@ void TestYear::card_data() {
     QTest::newRow("Easter 2027, today")
         << 2027 << 5 << 2 << 0
         << QStringList{"2 мая 2027 года, воскресенье", "По старому стилю: 19 апреля 2027 года", "Сегодня",
-                       "Праздник: Светлое Христово Воскресение. Пасха"};
+                       "Праздник: Светлое Христово Воскресение. Пасха",
+                       "Именины (19 апреля по старому стилю): Иван, Матрёна, Трифон."};
+    // The names are those of the new-style day, as «О сегодняшнем дне» gives
+    // them, never those the table keeps for the old-style month and day.
+    QTest::newRow("4 January 2027: the new-style day's names")
+        << 2027 << 1 << 4 << 0 << QStringList{"Именины (22 декабря по старому стилю): Анастасия."};
     QTest::newRow("tomorrow") << 2027 << 5 << 3 << 1 << QStringList{"Завтра"};
     QTest::newRow("yesterday") << 2027 << 5 << 1 << -1 << QStringList{"Вчера"};
     QTest::newRow("in 2 days") << 2027 << 5 << 4 << 2 << QStringList{"Через 2 дня"};
@@ -396,9 +401,12 @@ void TestYear::card_data() {
     QTest::newRow("in 11 days") << 2027 << 5 << 13 << 11 << QStringList{"Через 11 дней"};
     QTest::newRow("21 days ago") << 2027 << 4 << 11 << -21 << QStringList{"21 день назад"};
     QTest::newRow("before the switch: the new style given")
-        << 1900 << 1 << 10 << -1000 << QStringList{"10 января 1900 года, понедельник", "По новому стилю: 22 января 1900 года"};
+        << 1900 << 1 << 10 << -1000
+        << QStringList{"10 января 1900 года, понедельник", "По новому стилю: 22 января 1900 года",
+                       "Именины (10 января по старому стилю): Григорий, Павел, Феофан."};
     QTest::newRow("the first Gregorian day")
-        << 1918 << 2 << 14 << 7 << QStringList{"По старому стилю: 1 февраля 1918 года", "Через 7 дней"};
+        << 1918 << 2 << 14 << 7
+        << QStringList{"По старому стилю: 1 февраля 1918 года", "Через 7 дней", "Именины (1 февраля по старому стилю): Трифон."};
     QTest::newRow("a fast day") << 2027 << 12 << 14 << 10 << QStringList{"Пост: Рождественский пост"};
     QTest::newRow("year 0, its new style before the era")
         << 0 << 1 << 1 << 3 << QStringList{"1 января 0 года, четверг", "По новому стилю: 30 декабря 2 года до н. э."};
@@ -413,11 +421,9 @@ void TestYear::card() {
     const std::int32_t number = Day(year, month, day);
     const QStringList card = core::DayCardLines(number, number - fromToday);
     for (const QString& line : lines) QVERIFY2(card.contains(line), qPrintable(card.join(QLatin1Char('\n'))));
-    // The name days of the church date, the events of the calendar day.
-    const engine::CivilDate church = engine::JulianDateOf(number);
-    const QString names = QString::fromUtf8(almanac::NameDayText(church.month, church.day).data());
-    QVERIFY2(card.filter(QStringLiteral("Именины")).size() == 1 && card.filter(QStringLiteral("Именины")).first().endsWith(names),
-             qPrintable(card.join(QLatin1Char('\n'))));
+    // One line of name days (which ones, the rows and the almanac's own test
+    // give), the events of the calendar day.
+    QVERIFY2(card.filter(QStringLiteral("Именины")).size() == 1, qPrintable(card.join(QLatin1Char('\n'))));
     const std::string_view events = almanac::EventText(month, day);
     if (!events.empty())
         QVERIFY(card.contains(QStringLiteral("События этого дня: ") + QString::fromUtf8(events.data(), qsizetype(events.size()))));
