@@ -307,16 +307,15 @@ QString WriteErrorText(int code) {
 }
 
 Status WriteFileSafely(const QString& path, const std::function<Status(QIODevice&)>& write) {
-    const QString shown = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
-    const auto fail = [&](const QString& reason) { return WriteFailure(shown, reason); };
-    if (path.isEmpty()) return fail(QStringLiteral("не задано имя файла"));
+    if (path.isEmpty()) return WriteFailure(path, QStringLiteral("не задано имя файла"));
     const QByteArray bytes = QFile::encodeName(path);
     // A QString that UTF-8 cannot spell (a lone surrogate) or a NUL would
     // reach the system as another name.
     if (QFile::decodeName(bytes) != path || bytes.contains('\0'))
-        return fail(QStringLiteral("в имени файла есть знаки, которых нет в UTF-8"));
+        return WriteFailure(path, QStringLiteral("в имени файла есть знаки, которых нет в UTF-8"));
+    const QString shown = QFileInfo(path).absoluteFilePath();
     Result<Target> target = Resolve(bytes);
-    if (!target) return fail(target.error());
+    if (!target) return WriteFailure(shown, target.error());
     return WriteThrough(shown, target.value(), write);
 }
 
