@@ -154,6 +154,7 @@ Result<Target> Resolve(QByteArray name) {
         struct stat info {};
         if (::fstatat(target.folder.get(), base.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT) return target;
+            if (errno == EACCES) return Fail(QStringLiteral("нет доступа к папке «%1»").arg(NameText(folderName)));
             return Fail(WriteErrorText(errno));
         }
         const QString via = hops == 0 ? QString() : QStringLiteral("ссылка ведёт к «%1»: ").arg(NameText(name));

@@ -175,6 +175,12 @@ CASES = [
      ()),
     ("a file for a folder", lambda d, r: (write(p(d, "plain"), b"plain\n"), p(d, "plain", "cal.out"))[1], REFUSED,
      r"«[^«»]*/plain» — не папка\.$", None, ()),
+    # Root passes both through its capabilities.
+    ("a folder one may not enter", lambda d, r: (os.mkdir(p(d, "locked"), 0o700), os.chown(p(d, "locked"), STRANGER, STRANGER)
+                                                 if root else os.chmod(p(d, "locked"), 0), p(d, "locked", "cal.out"))[2],
+     REFUSED, r"нет доступа к папке «[^«»]*/locked»\.$", None, ("unprivileged",)),
+    ("a folder one may not write in", lambda d, r: (os.mkdir(p(d, "ro"), 0o555), p(d, "ro", "cal.out"))[1], REFUSED,
+     r"нет права записи в папку «[^«»]*/ro»\.$", None, ("unprivileged",)),
     ("a read-only file system", read_only, REFUSED, r"файловая система только для чтения\.$", None, ("mounts",)),
     ("a full disk", full_disk, REFUSED, r"«[^«»]*/small/cal\.out»: на диске нет места\.$", None, ("mounts",)),
     ("a name that is not UTF-8", lambda d, r: p(d, "\udcff\udcfe.out"), 2, r"не в кодировке UTF-8", None, ()),
@@ -310,7 +316,7 @@ for r in runners():
         for case in CASES:
             needs = case[5]
             if ("root" in needs and not root) or ("mounts" in needs and not mounts) or \
-                    ("as root" in needs and r.uid != 0):
+                    ("as root" in needs and r.uid != 0) or ("unprivileged" in needs and r.uid == 0):
                 skipped.add(f"{case[0]} (as {r.name})")
                 continue
             for writer in WRITERS:
