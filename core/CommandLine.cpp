@@ -5,6 +5,8 @@
 
 #include "YearPage.h"
 
+#include "platform/SafeFile.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
@@ -75,6 +77,12 @@ QString MissingValueOption(const QStringList& arguments, const QStringList& valu
 std::optional<int> RunCommandLine(int argc, char** argv) {
     if (argc <= 1) return std::nullopt;
 
+    // Bytes that are not UTF-8 would become another text, and a file name
+    // another file: such an argument is refused before it is converted.
+    for (int i = 1; i < argc; ++i)
+        if (!platform::IsUtf8Text(argv[i]))
+            return UsageError(QStringLiteral("аргумент «%1» не в кодировке UTF-8: имя файла в нём было бы прочитано как другое")
+                                  .arg(QString::fromUtf8(argv[i])));
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 

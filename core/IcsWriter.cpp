@@ -4,10 +4,9 @@
 
 #include "engine/CalendarRules.h"
 #include "engine/DayNumber.h"
+#include "platform/SafeFile.h"
 
 #include <QDateTime>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <libical/ical.h>
 
@@ -132,18 +131,6 @@ Component Event(const FeastOccurrence& o, const std::string& stamp, std::string&
     return event;
 }
 
-// The system's own words are English in most sessions: say the common
-// reasons in Russian and keep the system's words for the rest.
-QString WhyNotCreated(const QString& path, const QSaveFile& file) {
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (target.isDir()) return QStringLiteral("это папка");
-    if (!folder.exists()) return QStringLiteral("папки «%1» нет").arg(folder.filePath());
-    if (!folder.isDir()) return QStringLiteral("«%1» — не папка").arg(folder.filePath());
-    if (!folder.isWritable()) return QStringLiteral("нет права записи в папку «%1»").arg(folder.filePath());
-    return file.errorString();
-}
-
 } // namespace
 
 std::string IcsStartProperty(const CivilDate& date) {
@@ -199,11 +186,11 @@ bool WriteIcsCalendar(const QString& path, int fromYear, int toYear, QString* er
     if (!text) return fail(QStringLiteral("Не удалось составить календарь iCalendar."));
     const QByteArray bytes(text.get());
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Не удалось создать файл «%1»: %2.").arg(path, WhyNotCreated(path, file)));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(QStringLiteral("Не удалось записать файл «%1»: запись прервалась, возможно, на диске нет места (%2).")
-                        .arg(path, file.errorString()));
+    // A device that takes less than all fails the write with the system's reason.
+    const platform::Status written = platform::WriteFileSafely(path, [&bytes](QIODevice& device) -> platform::Status {
+        device.write(bytes);
+        return {};
+    });
+    if (!written) return fail(written.error());
     return true;
 }

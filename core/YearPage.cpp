@@ -3,15 +3,14 @@
 #include "DayGrid.h"
 #include "engine/CalendarRules.h"
 #include "engine/ChurchCalendar.h"
+#include "platform/SafeFile.h"
 
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -221,19 +220,6 @@ void DrawLegend(QPainter& painter, const Layout& l, const YearPageOptions& optio
     }
 }
 
-QString FileFailure(const QString& path, const QFileDevice& file) {
-    QString reason;
-    switch (file.error()) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError: reason = QStringLiteral("папки нет или в неё нельзя писать"); break;
-    case QFileDevice::ResizeError:
-    case QFileDevice::WriteError: reason = QStringLiteral("не хватило места на диске или запись прервалась"); break;
-    case QFileDevice::RenameError: reason = QStringLiteral("готовый файл не удалось поставить на место"); break;
-    default: reason = QStringLiteral("ошибка записи");
-    }
-    return QStringLiteral("Не удалось записать PDF в файл «%1»: %2.").arg(QFileInfo(path).absoluteFilePath(), reason);
-}
-
 } // namespace
 
 QColor FeastRed() { return QColor(Qt::red); }
@@ -271,30 +257,20 @@ bool WriteYearPdf(const QString& path, int year, QString* error) {
     };
     if (year < engine::MinYear || year > engine::MaxYear)
         return fail(QStringLiteral("Год должен быть числом от %1 до %2.").arg(engine::MinYear).arg(engine::MaxYear));
-    // The page goes to a temporary file beside the target and takes its name
-    // only when written whole. A device, a pipe or a folder at the path would
-    // be replaced by that file, not written to: such a path is refused.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return fail(QStringLiteral("Не удалось записать PDF в «%1»: это не обычный файл.").arg(target.absoluteFilePath()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(FileFailure(path, file));
-    {
-        QPdfWriter writer(&file);
+    const platform::Status written = platform::WriteFileSafely(path, [year](QIODevice& device) -> platform::Status {
+        QPdfWriter writer(&device);
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                          QPageLayout::Millimeter));
         writer.setTitle(QStringLiteral("Календарь на %1 год").arg(year));
         writer.setCreator(QStringLiteral("«Тарвель» календарь"));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return fail(FileFailure(path, file));
-        }
+        if (!painter.begin(&writer)) return platform::Fail(QStringLiteral("Не удалось начать страницу PDF."));
         DrawYearPage(painter, QRectF(painter.viewport()), year, {});
         painter.end();
-    }
-    if (file.error() != QFileDevice::NoError || !file.commit()) return fail(FileFailure(path, file));
+        return {};
+    });
+    if (!written) return fail(written.error());
     return true;
 }
 

@@ -40,9 +40,10 @@ std::vector<YearPageCell> YearPageCells(const QRectF& page, std::int32_t year, c
 // coordinates, as vector text and shapes.
 void DrawYearPage(QPainter& painter, const QRectF& page, int year, const YearPageOptions& options);
 
-// Writes the year's page as a one-page A4 portrait PDF. The file is written
-// whole or not at all: on any failure no file is left at the path (nor a
-// half-written one) and `error` gets a Russian message.
+// Writes the year's page as a one-page A4 portrait PDF, through
+// platform::WriteFileSafely: whole or not at all, never into a pipe, a device
+// or a folder, and on any failure the old file as it was and `error` a
+// Russian message.
 bool WriteYearPdf(const QString& path, int year, QString* error);
 
 } // namespace core

@@ -22,7 +22,7 @@ FAILURE = 1
 
 
 def small_disk():
-    # A disk that is full after 4 KB: the kernel refuses to let a file grow past it.
+    # No file may grow past 4 KB: the kernel refuses the write that would.
     signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
     resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
 
@@ -81,14 +81,14 @@ CASES = [
      ["two.ics"]),
     ("1000 years", ["--ics", "{d}/long.ics", "--from", "1001", "--to", "2000"], 0, r"^$", r"^$", ["long.ics"]),
     ("a folder that is not there", ["--ics", "{d}/none/x.ics", "--from", "2026", "--to", "2026"], FAILURE, r"^$",
-     r"^tarvel-calendar: Не удалось создать файл «.*/none/x\.ics»: папки «.*/none» нет\.\n$", []),
+     r"^tarvel-calendar: Не удалось записать файл «.*/none/x\.ics»: папки «.*/none» нет\.\n$", []),
     ("a file for a folder", ["--ics", "{d}/plain/x.ics", "--from", "2026", "--to", "2026"], FAILURE, r"^$",
-     r"Не удалось создать файл «.*/plain/x\.ics»: «.*/plain» — не папка\.\n$", ["plain"], "plain"),
+     r"Не удалось записать файл «.*/plain/x\.ics»: «.*/plain» — не папка\.\n$", ["plain"], "plain"),
     ("a folder without the right to write", ["--ics", "{d}/ro/x.ics", "--from", "2026", "--to", "2026"], FAILURE,
-     r"^$", r"Не удалось создать файл «.*/ro/x\.ics»: нет права записи в папку «.*/ro»\.\n$", ["ro"], "readonly"),
-    ("a full disk", ["--ics", "{d}/full.ics", "--from", "2026", "--to", "2035"], FAILURE, r"^$",
-     r"^tarvel-calendar: Не удалось записать файл «.*full\.ics»: запись прервалась, возможно, на диске нет места", [], "full"),
-    ("a full disk keeps the old file", ["--ics", "{d}/old.ics", "--from", "2026", "--to", "2035"], FAILURE, r"^$",
+     r"^$", r"Не удалось записать файл «.*/ro/x\.ics»: нет права записи в папку «.*/ro»\.\n$", ["ro"], "readonly"),
+    ("a file past the size allowed", ["--ics", "{d}/full.ics", "--from", "2026", "--to", "2035"], FAILURE, r"^$",
+     r"^tarvel-calendar: Не удалось записать файл «.*full\.ics»: файл больше, чем разрешено записывать\.\n$", [], "full"),
+    ("a file past the size allowed keeps the old one", ["--ics", "{d}/old.ics", "--from", "2026", "--to", "2035"], FAILURE, r"^$",
      r"Не удалось записать файл", ["old.ics"], "old"),
     # The program copied away from its modules' folder: the export says so and writes nothing.
     ("the export's module missing", ["--ics", "{d}/x.ics", "--from", "2026", "--to", "2026"], FAILURE, r"^$",
