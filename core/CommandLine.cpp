@@ -77,8 +77,7 @@ public:
 
     // Not yet taken: the windows do not start with Qt's options.
     std::optional<int> operator()(const core::QtOptionsRequest& request) const {
-        return UsageError(QStringLiteral("неизвестный параметр «%1»")
-                              .arg(request.arguments.constFirst().section(QLatin1Char('='), 0, 0)));
+        return UsageError(core::QtOptionsRefusal(request.arguments));
     }
 
     std::optional<int> operator()(const core::HelpRequest&) const {
@@ -118,8 +117,6 @@ private:
 } // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
-    if (argc <= 1) return std::nullopt;
-
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 

@@ -175,7 +175,11 @@ Result<CommandRequest> ParseCommandLine(const QStringList& arguments) {
     if (!request || qt.isEmpty()) return request;
     if (std::holds_alternative<WindowsRequest>(*request)) return CommandRequest(QtOptionsRequest{qt});
     // Qt's options go with the windows alone: a command of ours opens none.
-    return Fail(QStringLiteral("неизвестный параметр «%1»").arg(qt.constFirst().section(QLatin1Char('='), 0, 0)));
+    return Fail(QtOptionsRefusal(qt));
+}
+
+QString QtOptionsRefusal(const QStringList& qtArguments) {
+    return QStringLiteral("неизвестный параметр «%1»").arg(qtArguments.value(0).section(QLatin1Char('='), 0, 0));
 }
 
 } // namespace core

@@ -62,6 +62,10 @@ using CommandRequest =
 // error, without the program's name or the pointer to --help.
 platform::Result<CommandRequest> ParseCommandLine(const QStringList& arguments);
 
+// What is said of Qt's options while the windows do not take them: the first
+// one is named as it was given, without its value.
+QString QtOptionsRefusal(const QStringList& qtArguments);
+
 // Whether `argument` is one of Qt's own options (-platform, --platform,
 // -style=NAME, ...), and whether it takes the next argument as its value.
 enum class QtOption { None, Alone, WithValue };
