@@ -21,24 +21,52 @@ struct QtOptionName {
     bool value;
 };
 constexpr std::array QtOptionNames{
-    QtOptionName{QLatin1StringView("session"), true},    QtOptionName{QLatin1StringView("platform"), true},
-    QtOptionName{QLatin1StringView("display"), true},    QtOptionName{QLatin1StringView("style"), true},
-    QtOptionName{QLatin1StringView("stylesheet"), true}, QtOptionName{QLatin1StringView("reverse"), false},
-    QtOptionName{QLatin1StringView("qwindowgeometry"), true}, QtOptionName{QLatin1StringView("name"), true},
+    QtOptionName{QLatin1StringView("session"), true},         // what the session manager restarts us with
+    QtOptionName{QLatin1StringView("platform"), true},
+    QtOptionName{QLatin1StringView("display"), true},
+    QtOptionName{QLatin1StringView("style"), true},
+    QtOptionName{QLatin1StringView("stylesheet"), true},
+    QtOptionName{QLatin1StringView("reverse"), false},
+    QtOptionName{QLatin1StringView("qwindowgeometry"), true},
+    QtOptionName{QLatin1StringView("name"), true},
     QtOptionName{QLatin1StringView("title"), true},
 };
 
-// Our options that take a value. QCommandLineParser takes the argument after
-// "--ics" as the file name whatever it looks like ("--ics -reverse" names a
-// file), so such a value is never taken for one of Qt's options.
-constexpr std::array OurValueOptions{QLatin1StringView("ics"), QLatin1StringView("from"), QLatin1StringView("to"),
-                                     QLatin1StringView("pdf"), QLatin1StringView("year")};
+// Our options, one row each: a later command adds its options here and its
+// request in ParseOurOptions. The table is read before Qt's, so an option of
+// ours wins over one of Qt's of the same name.
+struct OurOption {
+    QLatin1StringView name;
+    QLatin1StringView shortName; // empty: none
+    bool value;
+};
+constexpr std::array OurOptions{
+    OurOption{QLatin1StringView("help"), QLatin1StringView("h"), false},
+    OurOption{QLatin1StringView("version"), QLatin1StringView("v"), false},
+    OurOption{QLatin1StringView("ics"), {}, true},
+    OurOption{QLatin1StringView("from"), {}, true},
+    OurOption{QLatin1StringView("to"), {}, true},
+    OurOption{QLatin1StringView("pdf"), {}, true},
+    OurOption{QLatin1StringView("year"), {}, true},
+};
 
+// The option of ours an argument names in its long form ("--ics",
+// "--ics=a.ics"), or null.
+const OurOption* OurLongOption(const QString& argument) {
+    if (!argument.startsWith(QLatin1String("--"))) return nullptr;
+    const QStringView name = QStringView(argument).sliced(2).split(QLatin1Char('=')).constFirst();
+    for (const OurOption& option : OurOptions)
+        if (name == option.name) return &option;
+    return nullptr;
+}
+
+// Whether the argument is one of our options with its value still to come.
+// QCommandLineParser takes the argument after "--ics" as the file name
+// whatever it looks like ("--ics -reverse" names a file), so such a value is
+// never taken for one of Qt's options.
 bool TakesOurValue(const QString& argument) {
-    if (!argument.startsWith(QLatin1String("--"))) return false;
-    for (const QLatin1StringView name : OurValueOptions)
-        if (QStringView(argument).mid(2) == name) return true;
-    return false;
+    const OurOption* option = OurLongOption(argument);
+    return option && option->value && !argument.contains(QLatin1Char('='));
 }
 
 // QCommandLineParser tells only in English which option lacks its value: find it.
@@ -56,9 +84,9 @@ std::optional<QString> UnexpectedValueOption(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--")) break;
-        const QString name = argument.section(QLatin1Char('='), 0, 0);
-        if (argument.contains(QLatin1Char('=')) && (name == QLatin1String("--help") || name == QLatin1String("--version")))
-            return name;
+        const OurOption* option = OurLongOption(argument);
+        if (option && !option->value && argument.contains(QLatin1Char('=')))
+            return argument.section(QLatin1Char('='), 0, 0);
     }
     return std::nullopt;
 }
@@ -67,14 +95,19 @@ std::optional<QString> UnexpectedValueOption(const QStringList& arguments) {
 Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption ics(QStringLiteral("ics"), QString(), QStringLiteral("ФАЙЛ"));
-    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("ГОД"));
-    const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("ГОД"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("ФАЙЛ"));
-    const QCommandLineOption year(QStringLiteral("year"), QString(), QStringLiteral("ГОД"));
-    parser.addOptions({help, version, ics, from, to, pdf, year});
+    for (const OurOption& option : OurOptions) {
+        QStringList names{option.name};
+        if (!option.shortName.isEmpty()) names.prepend(option.shortName);
+        // Only whether it takes a value matters: the help text is our own.
+        parser.addOption(QCommandLineOption(names, QString(), option.value ? QStringLiteral("ЗНАЧЕНИЕ") : QString()));
+    }
+    const QString help = QStringLiteral("help");
+    const QString version = QStringLiteral("version");
+    const QString ics = QStringLiteral("ics");
+    const QString from = QStringLiteral("from");
+    const QString to = QStringLiteral("to");
+    const QString pdf = QStringLiteral("pdf");
+    const QString year = QStringLiteral("year");
 
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
@@ -90,16 +123,16 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
     }
     if (!parser.positionalArguments().isEmpty())
         return Fail(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst()));
-    for (const QCommandLineOption* option : {&ics, &from, &to, &pdf, &year})
-        if (parser.values(*option).size() > 1)
-            return Fail(QStringLiteral("«--%1» задан больше одного раза").arg(option->names().constFirst()));
+    for (const OurOption& option : OurOptions)
+        if (option.value && parser.values(option.name).size() > 1)
+            return Fail(QStringLiteral("«--%1» задан больше одного раза").arg(option.name));
 
     if (parser.isSet(help)) return CommandRequest(HelpRequest{});
     if (parser.isSet(version)) return CommandRequest(VersionRequest{});
 
-    const auto badYear = [&parser](const QCommandLineOption& option) {
+    const auto badYear = [&parser](const QString& option) {
         return Fail(QStringLiteral("неверный год в «--%1»: «%2» (нужно целое число без знака)")
-                        .arg(option.names().constFirst(), parser.value(option)));
+                        .arg(option, parser.value(option)));
     };
 
     if (parser.isSet(ics) && parser.isSet(pdf)) return Fail(QStringLiteral("«--ics» и «--pdf» — за один запуск только одно"));
@@ -165,7 +198,7 @@ Result<CommandRequest> ParseCommandLine(const QStringList& arguments) {
             break;
         }
         const bool ourValue = TakesOurValue(argument);
-        const QtOption option = ourValue ? QtOption::None : QtOptionOf(argument);
+        const QtOption option = OurLongOption(argument) ? QtOption::None : QtOptionOf(argument);
         QStringList& into = option == QtOption::None ? ours : qt;
         into << argument;
         if ((ourValue || option == QtOption::WithValue) && i + 1 < arguments.size()) into << arguments[++i];
