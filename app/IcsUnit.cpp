@@ -70,9 +70,8 @@ void TIcsBox::CreateControls(int fromYear) {
 }
 
 void TIcsBox::accept() {
-    const QString why = IcsRangeError(FromField->value(), ToField->value());
-    if (!why.isEmpty()) {
-        platform::ShowMessageBox(why, ErrorCaptionText(), platform::BoxIcon::Error);
+    if (const platform::Status range = CheckIcsRange(FromField->value(), ToField->value()); !range) {
+        platform::ShowMessageBox(range.error(), ErrorCaptionText(), platform::BoxIcon::Error);
         ToField->setFocus();
         ToField->selectAll();
         return;

@@ -1,20 +1,25 @@
 #include "CommandLine.h"
 
+#include "CommandRequest.h"
 #include "IcsExport.h"
-#include "Parsers.h"
-
 #include "YearPage.h"
 
+#include "platform/Clock.h"
 #include "platform/SafeFile.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDate>
 #include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
-#include <memory>
+#include <variant>
+
+platform::Result<int> PdfYear(const core::PdfRequest& request) {
+    if (request.year) return *request.year;
+    const platform::Result<platform::Today> today = platform::ReadToday();
+    if (!today) return platform::Fail(today.error());
+    return today->year;
+}
 
 namespace {
 
@@ -61,22 +66,58 @@ int Failure(const QString& what) {
     return 1;
 }
 
-// QCommandLineParser tells only in English which option lacks its value: find it.
-QString MissingValueOption(const QStringList& arguments, const QStringList& valueOptions) {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("--")) break;
-        for (const QString& name : valueOptions)
-            if (argument == QLatin1String("--") + name && i + 1 == arguments.size()) return argument;
+// Runs a request; empty for the windows. Only the writers make an
+// application object: the text answers need none, and so no display and no
+// platform plugin either.
+class Runner {
+public:
+    // The application objects keep argc by reference: it is RunCommandLine's own.
+    Runner(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+    std::optional<int> operator()(const core::WindowsRequest&) const { return std::nullopt; }
+
+    // Not yet taken: the windows do not start with Qt's options.
+    std::optional<int> operator()(const core::QtOptionsRequest& request) const {
+        return UsageError(core::QtOptionsRefusal(request.arguments));
     }
-    return {};
-}
+
+    std::optional<int> operator()(const core::HelpRequest&) const {
+        Print(stdout, HelpText());
+        return 0;
+    }
+
+    std::optional<int> operator()(const core::VersionRequest&) const {
+        Print(stdout, VersionText());
+        return 0;
+    }
+
+    std::optional<int> operator()(const core::IcsRequest& request) const {
+        // The export's module is found beside the program, which needs the application's path.
+        const QCoreApplication application(argc_, argv_);
+        QString error;
+        if (!WriteIcs(request.path, request.fromYear, request.toYear, &error)) return Failure(error);
+        return 0;
+    }
+
+    std::optional<int> operator()(const core::PdfRequest& request) const {
+        const platform::Result<int> year = PdfYear(request);
+        if (!year) return Failure(year.error());
+        // The page is drawn with the desktop's faces but needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QGuiApplication application(argc_, argv_);
+        QString error;
+        if (!core::WriteYearPdf(request.path, *year, &error)) return Failure(error);
+        return 0;
+    }
+
+private:
+    int& argc_;
+    char** argv_;
+};
 
 } // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
-    if (argc <= 1) return std::nullopt;
-
     // Bytes that are not UTF-8 would become another text, and a file name
     // another file: such an argument is refused before it is converted.
     for (int i = 1; i < argc; ++i)
@@ -86,90 +127,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption ics(QStringLiteral("ics"), QString(), QStringLiteral("ФАЙЛ"));
-    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("ГОД"));
-    const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("ГОД"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"), QString(), QStringLiteral("ФАЙЛ"));
-    const QCommandLineOption year(QStringLiteral("year"), QString(), QStringLiteral("ГОД"));
-    parser.addOptions({help, version, ics, from, to, pdf, year});
-
-    if (!parser.parse(arguments)) {
-        if (!parser.unknownOptionNames().isEmpty()) {
-            const QString name = parser.unknownOptionNames().constFirst();
-            return UsageError(QStringLiteral("неизвестный параметр «%1%2»")
-                                  .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
-        }
-        const QString option = MissingValueOption(
-            arguments, {QStringLiteral("ics"), QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("pdf"),
-                        QStringLiteral("year")});
-        if (!option.isEmpty()) return UsageError(QStringLiteral("после «%1» нет значения").arg(option));
-        return UsageError(QStringLiteral("параметры не разобраны (%1)").arg(parser.errorText()));
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return UsageError(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst()));
-    for (const QCommandLineOption* option : {&ics, &from, &to, &pdf, &year})
-        if (parser.values(*option).size() > 1)
-            return UsageError(QStringLiteral("«--%1» задан больше одного раза").arg(option->names().constFirst()));
-
-    if (parser.isSet(help)) {
-        Print(stdout, HelpText());
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        Print(stdout, VersionText());
-        return 0;
-    }
-
-    const auto parseYear = [&parser](const QCommandLineOption& option) -> std::optional<int> {
-        return ParseYearText(parser.value(option));
-    };
-    const auto badYear = [&parser](const QCommandLineOption& option) {
-        return UsageError(QStringLiteral("неверный год в «--%1»: «%2» (нужно целое число без знака)")
-                              .arg(option.names().constFirst(), parser.value(option)));
-    };
-
-    if (parser.isSet(ics) && parser.isSet(pdf)) return UsageError(QStringLiteral("«--ics» и «--pdf» — за один запуск только одно"));
-    if (parser.isSet(ics)) {
-        if (parser.isSet(year)) return UsageError(QStringLiteral("«--year» относится к «--pdf», для «--ics» годы задают «--from» и «--to»"));
-        if (!parser.isSet(from)) return UsageError(QStringLiteral("для «--ics» не задан «--from ГОД»"));
-        if (!parser.isSet(to)) return UsageError(QStringLiteral("для «--ics» не задан «--to ГОД»"));
-        if (parser.value(ics).isEmpty()) return UsageError(QStringLiteral("пустое имя файла в «--ics»"));
-        const std::optional<int> first = parseYear(from);
-        if (!first) return badYear(from);
-        const std::optional<int> last = parseYear(to);
-        if (!last) return badYear(to);
-        if (const QString why = IcsRangeError(*first, *last); !why.isEmpty()) {
-            QString line = why;
-            if (line.endsWith(QLatin1Char('.'))) line.chop(1);
-            return UsageError(line);
-        }
-        const QCoreApplication application(argc, argv);
-        QString error;
-        if (!WriteIcs(parser.value(ics), *first, *last, &error)) return Failure(error);
-        return 0;
-    }
-    if (parser.isSet(pdf)) {
-        if (parser.isSet(from) || parser.isSet(to))
-            return UsageError(QStringLiteral("«--from» и «--to» относятся к «--ics», для «--pdf» год задаёт «--year»"));
-        if (parser.value(pdf).isEmpty()) return UsageError(QStringLiteral("пустое имя файла в «--pdf»"));
-        int pageYear = QDate::currentDate().year();
-        if (parser.isSet(year)) {
-            const std::optional<int> parsed = parseYear(year);
-            if (!parsed) return badYear(year);
-            pageYear = *parsed;
-        }
-        // The page is drawn with the desktop's faces but needs no display.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        const QGuiApplication application(argc, argv);
-        QString error;
-        if (!core::WriteYearPdf(parser.value(pdf), pageYear, &error)) return Failure(error);
-        return 0;
-    }
-    if (parser.isSet(from) || parser.isSet(to) || parser.isSet(year))
-        return UsageError(QStringLiteral("годы задают вместе с «--ics» или «--pdf»"));
-    return std::nullopt;
+    const platform::Result<core::CommandRequest> request = core::ParseCommandLine(arguments);
+    if (!request) return UsageError(request.error());
+    return std::visit(Runner(argc, argv), *request);
 }

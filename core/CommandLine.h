@@ -3,10 +3,17 @@
 // arguments at all the windows start as they always have.
 #pragma once
 
+#include "CommandRequest.h"
+
 #include <optional>
 
-// Runs what the arguments ask for and gives the exit status: 0 done,
-// 1 a failure (a file that could not be written), 2 a usage error (one
-// Russian line on stderr). Empty when there are no arguments: the caller
-// then starts the windows.
+// Parses the arguments once (core::ParseCommandLine), then runs what they ask
+// for and gives the exit status: 0 done, 1 a failure (a file that could not
+// be written), 2 a usage error (one Russian line on stderr). Empty when the
+// windows are to start (no arguments): the caller then starts them.
 std::optional<int> RunCommandLine(int argc, char** argv);
+
+// The year of a --pdf page: the one asked for, or today's in the program's
+// calendar (the Julian year before 1918), as the year window opens on; a
+// clock outside the calendar's years says so instead.
+platform::Result<int> PdfYear(const core::PdfRequest& request);

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 
 #include <array>
+#include <cstdio>
 #include <utility>
 
 using engine::FeastKind;
@@ -56,19 +57,33 @@ std::string Transliterated(std::string_view name) {
 
 } // namespace
 
-QString IcsRangeError(int fromYear, int toYear) {
+platform::Status CheckIcsRange(int fromYear, int toYear) {
     if (fromYear < IcsFirstYear || fromYear > IcsLastYear || toYear < IcsFirstYear || toYear > IcsLastYear)
-        return QStringLiteral("Годы — от %1 до %2: даты iCalendar записываются по григорианскому календарю, "
-                              "где нет года 0, а год пишется четырьмя цифрами.")
-            .arg(IcsFirstYear)
-            .arg(IcsLastYear);
+        return platform::Fail(QStringLiteral("Годы — от %1 до %2: даты iCalendar записываются по григорианскому "
+                                             "календарю, где нет года 0, а год пишется четырьмя цифрами.")
+                                  .arg(IcsFirstYear)
+                                  .arg(IcsLastYear));
     if (fromYear > toYear)
-        return QStringLiteral("Начальный год (%1) позже конечного (%2).").arg(fromYear).arg(toYear);
+        return platform::Fail(QStringLiteral("Начальный год (%1) позже конечного (%2).").arg(fromYear).arg(toYear));
     if (toYear - fromYear + 1 > IcsMaxYears)
-        return QStringLiteral("За один раз можно выгрузить не больше %1 лет, а выбрано %2.")
-            .arg(IcsMaxYears)
-            .arg(toYear - fromYear + 1);
+        return platform::Fail(QStringLiteral("За один раз можно выгрузить не больше %1 лет, а выбрано %2.")
+                                  .arg(IcsMaxYears)
+                                  .arg(toYear - fromYear + 1));
     return {};
+}
+
+std::string IcsStampText(const QDateTime& moment) {
+    const QDateTime utc = moment.toUTC();
+    const int year = utc.date().year();
+    // An invalid moment has no year (0) and is stamped as the first second.
+    if (year > IcsLastYear) return "99991231T235959Z";
+    if (year < IcsFirstYear) return "00010101T000000Z";
+    const QDate date = utc.date();
+    const QTime time = utc.time();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", year, date.month(), date.day(), time.hour(),
+                  time.minute(), time.second());
+    return text;
 }
 
 std::string IcsRuleKey(const FeastRule& rule) {

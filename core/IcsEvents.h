@@ -4,7 +4,9 @@
 #pragma once
 
 #include "engine/ChurchCalendar.h"
+#include "platform/Result.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -16,9 +18,15 @@ inline constexpr int IcsFirstYear = 1;
 inline constexpr int IcsLastYear = 9999;
 inline constexpr int IcsMaxYears = 1000;
 
-// Why the civil years fromYear..toYear cannot be exported, in Russian; empty
-// when they can.
-QString IcsRangeError(int fromYear, int toYear);
+// Whether the civil years fromYear..toYear can be exported; if not, why, in
+// Russian.
+platform::Status CheckIcsRange(int fromYear, int toYear);
+
+// The DTSTAMP of an export made at `moment` ("20261216T102030Z", in UTC).
+// iCalendar's years have four digits: a clock past 9999 stamps the last
+// second it can write, a clock before year 1 the first, so that the export
+// is made all the same (the stamp only orders versions of an event).
+std::string IcsStampText(const QDateTime& moment);
 
 // A short ASCII key for a rule, made from its kind and the days it is fixed
 // to, so that it stays the same from one version of the table to the next

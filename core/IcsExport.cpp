@@ -2,6 +2,7 @@
 
 #include "IcsModule.h"
 
+#include "platform/Clock.h"
 #include "platform/Module.h"
 
 namespace {
@@ -26,5 +27,6 @@ bool WriteIcs(const QString& path, int fromYear, int toYear, QString* error,
         return false;
     }
     auto function = progress;
-    return write(path, fromYear, toYear, error, progress ? &ProgressThrough : nullptr, &function);
+    return write(path, fromYear, toYear, platform::ReadClockUtc(), error, progress ? &ProgressThrough : nullptr,
+                 &function);
 }

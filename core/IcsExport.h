@@ -18,6 +18,7 @@
 // iCalendar cannot carry it. The file is written whole or not at all. `progress`
 // is told the years done out of the total and returns false to cancel; on
 // cancel or failure (the export's module missing included) no file is left,
-// `error` gets a Russian message and the result is false.
+// `error` gets a Russian message and the result is false. The events are
+// stamped with the clock's moment (platform::ReadClockUtc).
 bool WriteIcs(const QString& path, int fromYear, int toYear, QString* error,
               const std::function<bool(int done, int total)>& progress = {});

@@ -4,9 +4,9 @@
 
 #include "IcsWriter.h"
 
-extern "C" bool TarvelWriteIcs(const QString& path, int fromYear, int toYear, QString* error,
-                               TarvelIcsProgress progress, void* context) {
-    if (!progress) return WriteIcsCalendar(path, fromYear, toYear, error);
-    return WriteIcsCalendar(path, fromYear, toYear, error,
+extern "C" bool TarvelWriteIcs(const QString& path, int fromYear, int toYear, const QDateTime& stamp,
+                               QString* error, TarvelIcsProgress progress, void* context) {
+    if (!progress) return WriteIcsCalendar(path, fromYear, toYear, stamp, error);
+    return WriteIcsCalendar(path, fromYear, toYear, stamp, error,
                             [progress, context](int done, int total) { return progress(done, total, context); });
 }

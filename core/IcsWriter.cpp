@@ -6,7 +6,6 @@
 #include "engine/DayNumber.h"
 #include "platform/SafeFile.h"
 
-#include <QDateTime>
 
 #include <libical/ical.h>
 
@@ -142,13 +141,13 @@ std::string IcsStartProperty(const CivilDate& date) {
     return text ? std::string(text.get()) : std::string();
 }
 
-bool WriteIcsCalendar(const QString& path, int fromYear, int toYear, QString* error,
+bool WriteIcsCalendar(const QString& path, int fromYear, int toYear, const QDateTime& stamp, QString* error,
                       const std::function<bool(int done, int total)>& progress) {
     const auto fail = [error](const QString& text) {
         if (error) *error = text;
         return false;
     };
-    if (const QString why = IcsRangeError(fromYear, toYear); !why.isEmpty()) return fail(why);
+    if (const platform::Status range = CheckIcsRange(fromYear, toYear); !range) return fail(range.error());
     const int total = toYear - fromYear + 1;
     const QString cancelled = QStringLiteral("Экспорт отменён: файл не записан.");
     if (progress && !progress(0, total)) return fail(cancelled);
@@ -161,15 +160,14 @@ bool WriteIcsCalendar(const QString& path, int fromYear, int toYear, QString* er
     icalproperty_set_x_name(name, "X-WR-CALNAME");
     icalcomponent_add_property(calendar.get(), name);
 
-    const std::string stamp =
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toStdString();
+    const std::string stampText = IcsStampText(stamp);
     for (int year = fromYear; year <= toYear; ++year) {
         for (const FeastOccurrence& o : engine::FeastsOfCivilYear(year)) {
             // An occurrence across New Year is listed in both years: keep it once.
             if (year != fromYear && engine::DateFromDayNumber(o.first).year != year) continue;
             if (!Representable(o)) continue;
             std::string refused;
-            Component event = Event(o, stamp, refused);
+            Component event = Event(o, stampText, refused);
             // A date left out would lose the event, a date written as zeros
             // would put it nowhere: either way the file is not what was asked.
             if (!event)

@@ -7,6 +7,7 @@
 
 #include "engine/DayNumber.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,7 @@ std::string IcsStartProperty(const engine::CivilDate& date);
 
 // What WriteIcs does, in the module: the calendar of the civil years
 // fromYear..toYear made with libical and written whole to `path`, or no file
-// and a Russian message in `error`.
-bool WriteIcsCalendar(const QString& path, int fromYear, int toYear, QString* error,
+// and a Russian message in `error`. Every event is stamped with `stamp`, the
+// moment of the export: the module reads no clock of its own.
+bool WriteIcsCalendar(const QString& path, int fromYear, int toYear, const QDateTime& stamp, QString* error,
                       const std::function<bool(int done, int total)>& progress = {});

@@ -46,21 +46,29 @@ void SetClockForTesting(QDate date) {
 
 void SetClockMomentForTesting(const QDateTime& now, qint64 stepPerRead) { Fixed() = {now, stepPerRead}; }
 
-Today ReadClock() {
+Result<Today> ReadToday() {
     const QDate now = Now().date();
     const std::int32_t clockYear = ProgramYear(now.year());
     // Only a year in range reaches the engine, whose day numbers are made
     // for these years alone.
     if (clockYear < engine::MinYear || clockYear > engine::MaxYear)
-        throw AppError(QStringLiteral("Системные часы показывают %1, а календарь знает только годы с %2 по %3")
-                           .arg(ClockYearText(now.year()))
-                           .arg(engine::MinYear)
-                           .arg(engine::MaxYear));
+        return Fail(QStringLiteral("Системные часы показывают %1, а календарь знает только годы с %2 по %3")
+                        .arg(ClockYearText(now.year()))
+                        .arg(engine::MinYear)
+                        .arg(engine::MaxYear));
     const engine::CivilDate date = engine::FromProlepticGregorian(clockYear, now.month(), now.day());
     // Qt counts Monday = 1 .. Sunday = 7; the program counts Sunday = 1.
     const std::int32_t weekday = now.dayOfWeek() % 7 + 1;
-    return {date.year, date.month, date.day, weekday};
+    return Today{date.year, date.month, date.day, weekday};
 }
+
+Today ReadClock() {
+    Result<Today> today = ReadToday();
+    if (!today) throw AppError(today.error());
+    return *today;
+}
+
+QDateTime ReadClockUtc() { return Now().toUTC(); }
 
 NextDay NextDayStart() {
     const QDateTime now = Fixed().now.isValid() ? Fixed().now : QDateTime::currentDateTime();

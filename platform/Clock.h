@@ -1,6 +1,8 @@
 // Today's date and weekday, as the program's calendar names them.
 #pragma once
 
+#include "Result.h"
+
 #include <QDate>
 #include <QDateTime>
 
@@ -18,9 +20,18 @@ struct Today {
 // Reads the system clock (local time). A clock date before 14 February 1918
 // is given as the Julian date of that day, the calendar the program follows
 // for those days; the weekday is the true one. The clock's year 1 BC is the
-// program's year 0. A clock outside the years 0..99999 throws AppError naming
-// the clock and the year it shows: nothing is computed from such a date.
+// program's year 0. A clock outside the years 0..99999 gives no day but a
+// Russian message naming the clock and the year it shows: nothing is
+// computed from such a date.
+Result<Today> ReadToday();
+
+// ReadToday for a handler of the windows: a clock outside the calendar
+// throws AppError with that message, which ends the handler with a box.
 Today ReadClock();
+
+// The clock's moment in UTC, whatever its year: what a file's time stamp is
+// made of.
+QDateTime ReadClockUtc();
 
 // The moment the next day begins on the clock, as the local zone has it:
 // midnight, or 01:00 where the zone skips from 23:59:59 to 01:00; and how

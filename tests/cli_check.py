@@ -90,6 +90,25 @@ CASES = [
      r"^tarvel-calendar: Не удалось записать файл «.*full\.ics»: файл больше, чем разрешено записывать\.\n$", [], "full"),
     ("a file past the size allowed keeps the old one", ["--ics", "{d}/old.ics", "--from", "2026", "--to", "2035"], FAILURE, r"^$",
      r"Не удалось записать файл", ["old.ics"], "old"),
+    ("a value --help does not take", ["--help=yes"], USAGE, r"^$",
+     r"^tarvel-calendar: у «--help» не бывает значения\. Справка: tarvel-calendar --help\n$", []),
+    # Text answers make no application for a display: a platform plugin that
+    # is not there stops nothing.
+    ("help, the platform not there", ["--help"], 0, r"^Использование: tarvel-calendar", r"^$", [], "noplugin"),
+    ("version, the platform not there", ["--version"], 0, r"^tarvel-calendar ", r"^$", [], "noplugin"),
+    ("a usage error, the platform not there", ["--to"], USAGE, r"^$", r"после «--to» нет значения", [], "noplugin"),
+    # The page is drawn offscreen whatever platform the session chose.
+    # (Qt itself may warn of a session without XDG_RUNTIME_DIR.)
+    ("a page of the clock's year", ["--pdf", "{d}/y.pdf"], 0, r"^$", r"^(QStandardPaths: [^\n]*\n)?$", ["y.pdf"],
+     "noplugin"),
+    # Qt's own options are named as given, not as the short options they would spell.
+    ("Qt's platform", ["-platform", "offscreen"], USAGE, r"^$",
+     r"^tarvel-calendar: неизвестный параметр «-platform»\. Справка: tarvel-calendar --help\n$", []),
+    ("a session to restore", ["-session", "1a2b", "-reverse"], USAGE, r"^$", r"неизвестный параметр «-session»", []),
+    ("Qt's style with a command", ["--ics", "{d}/x.ics", "--from", "1", "--to", "2", "-style=fusion"], USAGE, r"^$",
+     r"неизвестный параметр «-style»", []),
+    ("a file named like Qt's option", ["--ics", "-reverse", "--from", "2026", "--to", "2026"], 0, r"^$", r"^$",
+     ["-reverse"]),
     # The program copied away from its modules' folder: the export says so and writes nothing.
     ("the export's module missing", ["--ics", "{d}/x.ics", "--from", "2026", "--to", "2026"], FAILURE, r"^$",
      r"^tarvel-calendar: Не удалось загрузить модуль экспорта в iCalendar: файла «/[^«»]*/tarvel-calendar/tarvel-ics\.so» "
@@ -110,6 +129,8 @@ for case in CASES:
             with open(os.path.join(folder, "old.ics"), "wb") as f:
                 f.write(old)
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        if setup == "noplugin":
+            env["QT_QPA_PLATFORM"] = "nonexistent"
         # Root writes anywhere through two capabilities: that case runs without them.
         prefix = []
         if setup == "readonly" and os.geteuid() == 0:
@@ -120,7 +141,7 @@ for case in CASES:
             alone = tempfile.TemporaryDirectory()
             command = shutil.copy2(program, alone.name)
         run = subprocess.run(prefix + [command] + [a.replace("{d}", folder) for a in args], capture_output=True,
-                             env=env, timeout=60, preexec_fn=small_disk if setup in ("full", "old") else None)
+                             env=env, timeout=60, cwd=folder, preexec_fn=small_disk if setup in ("full", "old") else None)
         if setup == "alone":
             alone.cleanup()
         stdout, stderr = run.stdout.decode(), run.stderr.decode()
@@ -141,7 +162,11 @@ for case in CASES:
                 if f.read() != old:
                     problems.append("the old file was changed")
         for f in files:
-            if f.endswith(".ics"):
+            if f.endswith(".pdf"):
+                with open(os.path.join(folder, f), "rb") as g:
+                    if not g.read(5) == b"%PDF-":
+                        problems.append(f"{f} is not a PDF")
+            if f.endswith(".ics") or f == "-reverse":
                 with open(os.path.join(folder, f), "rb") as g:
                     text = g.read()
                 if setup != "old" and not (text.startswith(b"BEGIN:VCALENDAR\r\n") and text.endswith(b"END:VCALENDAR\r\n")):

@@ -10,6 +10,7 @@
 #include "core/IcsExport.h"
 #include "core/IcsWriter.h"
 #include "core/Parsers.h"
+#include "platform/Clock.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <set>
 
@@ -77,6 +79,10 @@ private slots:
     void startProperty();
     void yearsAtTheEnds_data();
     void yearsAtTheEnds();
+    void stampText_data();
+    void stampText();
+    void stampFromTheClock_data();
+    void stampFromTheClock();
     void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
     void failedWrite();
@@ -114,7 +120,9 @@ void TestIcs::rangeRefused() {
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, why);
-    const QString error = IcsRangeError(from, to);
+    const platform::Status range = CheckIcsRange(from, to);
+    const QString error = range.error();
+    QCOMPARE(range.ok(), why.isEmpty());
     if (why.isEmpty()) QVERIFY2(error.isEmpty(), qPrintable(error));
     else QVERIFY2(error.contains(why), qPrintable(error));
     // WriteIcs refuses the same ranges before it touches the file.
@@ -241,6 +249,64 @@ void TestIcs::yearsAtTheEnds() {
     // Every event has its two dates.
     QCOMPARE(text.count("DTSTART;VALUE=DATE:"), text.count("BEGIN:VEVENT\r\n"));
     QCOMPARE(text.count("DTEND;VALUE=DATE:"), text.count("BEGIN:VEVENT\r\n"));
+}
+
+void TestIcs::stampText_data() {
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QByteArray>("stamp");
+    const QTimeZone moscow = QTimeZone(3 * 3600);
+    QTest::newRow("a moment in UTC") << QDateTime(QDate(2026, 12, 16), QTime(10, 20, 30), QTimeZone::utc())
+                                     << QByteArray("20261216T102030Z");
+    QTest::newRow("a zone's moment, in UTC the day before")
+        << QDateTime(QDate(2027, 1, 1), QTime(1, 2, 3, 999), moscow) << QByteArray("20261231T220203Z");
+    QTest::newRow("a year of one digit") << QDateTime(QDate(5, 3, 4), QTime(5, 6, 7), QTimeZone::utc())
+                                         << QByteArray("00050304T050607Z");
+    QTest::newRow("the last second iCalendar writes")
+        << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), QTimeZone::utc()) << QByteArray("99991231T235959Z");
+    QTest::newRow("past 9999 in UTC, not yet in the zone")
+        << QDateTime(QDate(10000, 1, 1), QTime(2, 0), moscow) << QByteArray("99991231T230000Z");
+    QTest::newRow("past 9999") << QDateTime(QDate(10000, 1, 1), QTime(0, 0), QTimeZone::utc())
+                               << QByteArray("99991231T235959Z");
+    QTest::newRow("far past 9999") << QDateTime(QDate(250000, 7, 1), QTime(12, 0), QTimeZone::utc())
+                                   << QByteArray("99991231T235959Z");
+    QTest::newRow("the first second") << QDateTime(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc())
+                                      << QByteArray("00010101T000000Z");
+    QTest::newRow("1 BC") << QDateTime(QDate(-1, 12, 31), QTime(23, 59, 59), QTimeZone::utc())
+                          << QByteArray("00010101T000000Z");
+    QTest::newRow("no moment at all") << QDateTime() << QByteArray("00010101T000000Z");
+}
+
+void TestIcs::stampText() {
+    QFETCH(QDateTime, moment);
+    QFETCH(QByteArray, stamp);
+    QCOMPARE(QByteArray::fromStdString(IcsStampText(moment)), stamp);
+}
+
+void TestIcs::stampFromTheClock_data() {
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QByteArray>("stamp");
+    QTest::newRow("today") << QDateTime(QDate(2026, 12, 16), QTime(13, 20, 30), QTimeZone(10800))
+                           << QByteArray("20261216T102030Z");
+    QTest::newRow("a clock past 9999") << QDateTime(QDate(12000, 5, 1), QTime(9, 0), QTimeZone::utc())
+                                       << QByteArray("99991231T235959Z");
+}
+
+void TestIcs::stampFromTheClock() {
+    QFETCH(QDateTime, now);
+    QFETCH(QByteArray, stamp);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("x.ics"));
+    platform::SetClockMomentForTesting(now);
+    QString error;
+    const bool written = WriteIcs(path, 2026, 2026, &error);
+    platform::SetClockForTesting({});
+    QVERIFY2(written, qPrintable(error));
+    // Every event carries the clock's moment, and nothing else is stamped.
+    const QByteArray text = Contents(path);
+    const QByteArray line = "\r\nDTSTAMP:" + stamp + "\r\n";
+    QVERIFY(text.count("BEGIN:VEVENT\r\n") > 20);
+    QCOMPARE(text.count(line), text.count("BEGIN:VEVENT\r\n"));
+    QCOMPARE(text.count("DTSTAMP"), text.count(line));
 }
 
 void TestIcs::cancelLeavesNoFile_data() {
