@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         return written ? 0 : Refused(written.error());
     }
     if (writer == "pdf") return core::WriteYearPdf(*name, 2027, &error) ? 0 : Refused(error);
-    if (writer == "ics") return WriteIcsCalendar(*name, 2026, 2026, &error) ? 0 : Refused(error);
+    if (writer == "ics") return WriteIcsCalendar(*name, 2026, 2026, QDateTime::currentDateTimeUtc(), &error) ? 0 : Refused(error);
     std::fprintf(stderr, "write_probe: no writer «%s»\n", argv[1]);
     return 2;
 }
