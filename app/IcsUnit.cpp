@@ -26,8 +26,12 @@ const QString Title = QStringLiteral("Экспорт в iCalendar");
 TIcsBox::TIcsBox(int fromYear, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("IcsBox"));
     setWindowTitle(Title);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Dialog));
     CreateControls(fromYear);
+    // A small form of fixed size, as every box of the program is: it opens
+    // as large as its text needs and no larger is of use.
+    adjustSize();
+    setFixedSize(size());
 }
 
 void TIcsBox::CreateControls(int fromYear) {

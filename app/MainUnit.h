@@ -1,26 +1,27 @@
 // The main window and the program's commands.
 //
 // How the parts meet: every command starts here, from the menu or the
-// toolbar. The three date commands show the date entry dialog (CalUnit), which
-// gives the entered date and its outcome; the command puts it with today,
-// read from the clock when the date is given, into a DateState of its own, on
-// which the engine (OrderDates, CountDays, FindWeekday) computes; the answer
-// is a message box or the month sheet drawn on SheetBitmap (core/MonthSheet)
-// and shown by the sheet window (PrnUnit). One runner takes each of the three
-// through these steps.
-// The church calendar's windows (EasterUnit, StyleUnit) read the engine only.
+// toolbar, both built from the one table of commands (MainCommands). The
+// three date commands show the date entry dialog (CalUnit), which gives the
+// entered date and its outcome; the command puts it with today, read from
+// the clock when the date is given, into a DateState of its own, on which the
+// engine (OrderDates, CountDays, FindWeekday) computes (core/DateQuery); the
+// answer is a message box worded by core/DateQuery or the month sheet drawn
+// on SheetBitmap (SheetPicture, core/MonthSheet) and shown by the sheet
+// window (PrnUnit). One runner takes each of the three through these steps.
+// The date line and the start-up greeting are core's (DateLine, Greetings).
+// The church calendar's windows (EasterUnit, StyleUnit, YearUnit) are built on
+// first use and read the engine only; where they open is platform/Stacking's.
 // The almanac (almanac/) and the line of the day (RepUnit) are read-only
 // after start-up; AboutUnit and HelpUnit show information. Calls go one way:
-// windows call the engine, the almanac and the platform layer.
+// windows call core, the engine, the almanac and the platform layer.
 #pragma once
 
 #include <QDateTime>
 #include <QMainWindow>
 
+#include "OnFirstUse.h"
 #include "engine/DateState.h"
-#include "platform/MessageBox.h"
-
-#include <optional>
 
 class QAction;
 class QFrame;
@@ -30,8 +31,8 @@ class QMenuBar;
 class QTimer;
 class QToolButton;
 class TEasterForm;
-class TYearForm;
 class TStyleForm;
+class TYearForm;
 
 // The program's name, its title and the caption of its main window.
 QString ApplicationTitleText();
@@ -56,11 +57,11 @@ public:
     QLabel* Label1;
     QLabel* DateLabel;
     QTimer* DateTimer; // writes the date line again when the date changes
-    // The feasts' window and the style converter, built when first asked for:
-    // windows of their own (no parent), which the main window deletes.
-    TEasterForm* EasterForm = nullptr;
-    TYearForm* YearForm = nullptr;
-    TStyleForm* StyleForm = nullptr;
+    // The feasts' window, the style converter and the year, built when first
+    // asked for: windows of their own, which the main window deletes.
+    OnFirstUse<TEasterForm> EasterForm;
+    OnFirstUse<TStyleForm> StyleForm;
+    OnFirstUse<TYearForm> YearForm;
     // Today as the clock gave it at start-up, and the date dialog's first year
     // and month (all zero when the clock was outside the calendar's years).
     engine::TDateState StartState;
@@ -100,11 +101,6 @@ public:
     void Home1Click();
     void N3Click();
 
-    // The feasts' window and the style converter, built on first use.
-    TEasterForm* EasterWindow();
-    TStyleForm* StyleWindow();
-    TYearForm* YearWindow();
-
     // The date line from a fresh clock reading; the timer is armed again.
     void DateTimerTick();
 
@@ -116,29 +112,9 @@ private:
     void FormCreate();
     void FormClose();
     void ArmDateTimer();
-    void CreateMenu();
-    void CreateToolBar();
     void CreateBody();
-    QToolButton* AddSpeedButton(const char* name, int left, int width, const QString& hint, const QString& picture,
-                                void (TMainForm::*handler)());
-    QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, const QString& picture,
-                         const QKeySequence& shortcut, void (TMainForm::*handler)());
     bool centred_ = false;
     QDateTime awaitedDayStart_; // the day start the date timer was last armed for
 };
 
 extern TMainForm* MainForm;
-
-// The date line of the main window for today's date and weekday.
-QString DateLineText(int year, int month, int day, int weekday);
-
-// The greeting shown at start-up on a holiday, if any.
-struct GreetingBox {
-    QString text;
-    QString caption;
-    platform::BoxIcon icon;
-};
-std::optional<GreetingBox> FindGreeting(int month, int day, int weekday);
-// The greeting of the day: the table's, then in the same box the church calendar's
-// (Easter; Christmas after 2100, when 7 January no longer greets).
-std::optional<GreetingBox> FindDayGreeting(int year, int month, int day, int weekday);

@@ -45,40 +45,50 @@ void PrepareApplication() {
 
 namespace {
 
-// A window is created into its owner and published under its instance name
-// before the next one is created; destroying clears the name first.
-template <typename Window, typename... Arguments>
-void Create(std::unique_ptr<Window>& owner, Window*& instance, Arguments... arguments) {
-    owner = std::make_unique<Window>(arguments...);
-    instance = owner.get();
+// A window made at start-up: it is created and published under its instance
+// name before the next one is created; destroying clears the name first.
+struct StartUpWindow {
+    const char* name;
+    QWidget* (*create)();
+    QWidget* (*instance)();
+    void (*forget)();
+};
+
+template <auto& Instance>
+constexpr StartUpWindow Published(const char* name, QWidget* (*create)()) {
+    return {name, create, [] { return static_cast<QWidget*>(Instance); }, [] { Instance = nullptr; }};
 }
 
-template <typename Window>
-void Destroy(std::unique_ptr<Window>& owner, Window*& instance) {
-    instance = nullptr;
-    owner.reset();
-}
+// The application's font stays the desktop's throughout: the menus and every
+// message box, the greetings shown while the windows are being created
+// included, are drawn in it.
+const StartUpWindow kStartUpWindows[] = {
+    Published<MainForm>("MainForm", []() -> QWidget* { return MainForm = new TMainForm; }),
+    // The dialog starts from the year and month of the day the program started.
+    Published<CalBox>("CalBox", []() -> QWidget* {
+        return CalBox = new TCalBox(MainForm->StartState.DefaultYear, MainForm->StartState.DefaultMonth);
+    }),
+    Published<AboutBox>("AboutBox", []() -> QWidget* { return AboutBox = new TAboutBox; }),
+    Published<CalForm>("CalForm", []() -> QWidget* { return CalForm = new TCalForm; }),
+    Published<HelpBox>("HelpBox", []() -> QWidget* { return HelpBox = new THelpBox; }),
+    Published<RepBox>("RepBox", []() -> QWidget* { return RepBox = new TRepBox; }),
+};
 
 } // namespace
 
 ProgramWindows::ProgramWindows() {
-    // The application's font stays the desktop's throughout: the menus and
-    // every message box, the greetings shown while the windows are being
-    // created included, are drawn in it.
-    Create(mainForm_, MainForm);
-    // The dialog starts from the year and month of the day the program started.
-    Create(calBox_, CalBox, MainForm->StartState.DefaultYear, MainForm->StartState.DefaultMonth);
-    Create(aboutBox_, AboutBox);
-    Create(calForm_, CalForm);
-    Create(helpBox_, HelpBox);
-    Create(repBox_, RepBox);
+    for (const StartUpWindow& window : kStartUpWindows) windows_.emplace_back(window.create());
 }
 
 ProgramWindows::~ProgramWindows() {
-    Destroy(repBox_, RepBox);
-    Destroy(helpBox_, HelpBox);
-    Destroy(calForm_, CalForm);
-    Destroy(aboutBox_, AboutBox);
-    Destroy(calBox_, CalBox);
-    Destroy(mainForm_, MainForm);
+    for (std::size_t i = windows_.size(); i-- > 0;) {
+        kStartUpWindows[i].forget();
+        windows_[i].reset();
+    }
+}
+
+std::vector<ProgramWindow> StartUpWindows() {
+    std::vector<ProgramWindow> windows;
+    for (const StartUpWindow& window : kStartUpWindows) windows.push_back({window.name, window.instance});
+    return windows;
 }

@@ -2,14 +2,12 @@
 // order, each window's creation handler running before the next one exists.
 #pragma once
 
-#include <memory>
+#include "WindowList.h"
 
-class TMainForm;
-class TCalBox;
-class TAboutBox;
-class TCalForm;
-class THelpBox;
-class TRepBox;
+#include <memory>
+#include <vector>
+
+class QWidget;
 
 class ProgramWindows {
 public:
@@ -21,13 +19,11 @@ public:
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
 private:
-    std::unique_ptr<TMainForm> mainForm_;
-    std::unique_ptr<TCalBox> calBox_;
-    std::unique_ptr<TAboutBox> aboutBox_;
-    std::unique_ptr<TCalForm> calForm_;
-    std::unique_ptr<THelpBox> helpBox_;
-    std::unique_ptr<TRepBox> repBox_;
+    std::vector<std::unique_ptr<QWidget>> windows_;
 };
+
+// The windows ProgramWindows creates, in their order, by instance name.
+std::vector<ProgramWindow> StartUpWindows();
 
 // Sets the application's title and registers its pictures; call once, after
 // the application object exists.

@@ -1,26 +1,14 @@
 #include "WindowList.h"
 
-#include "AboutUnit.h"
-#include "CalUnit.h"
-#include "EasterUnit.h"
-#include "HelpUnit.h"
-#include "MainUnit.h"
-#include "PrnUnit.h"
-#include "RepUnit.h"
-#include "StyleUnit.h"
-#include "YearUnit.h"
+#include "MainCommands.h"
+#include "Program.h"
 
 const std::vector<ProgramWindow>& WindowList() {
-    static const std::vector<ProgramWindow> list{
-        {"MainForm", []() -> QWidget* { return MainForm; }},
-        {"CalBox", []() -> QWidget* { return CalBox; }},
-        {"AboutBox", []() -> QWidget* { return AboutBox; }},
-        {"CalForm", []() -> QWidget* { return CalForm; }},
-        {"HelpBox", []() -> QWidget* { return HelpBox; }},
-        {"RepBox", []() -> QWidget* { return RepBox; }},
-        {"EasterForm", []() -> QWidget* { return MainForm->EasterWindow(); }},
-        {"StyleForm", []() -> QWidget* { return MainForm->StyleWindow(); }},
-        {"YearForm", []() -> QWidget* { return MainForm->YearWindow(); }},
-    };
+    static const std::vector<ProgramWindow> list = [] {
+        std::vector<ProgramWindow> windows = StartUpWindows();
+        for (const MainCommand& command : MainCommands())
+            if (command.window) windows.push_back({command.windowName, command.window});
+        return windows;
+    }();
     return list;
 }

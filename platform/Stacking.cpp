@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
 #include <QPointer>
 #include <QWidget>
+#include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -43,6 +48,52 @@ protected:
     }
 };
 
+// Where a window of its own first opens: beside the main window where the
+// screen has room for it (right, left, below), else where it covers the least
+// of it, and never over the main window's menu bar.
+void PlaceBeside(QWidget* window, const QMainWindow* main) {
+    const QScreen* screen = main->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect owner = main->frameGeometry();
+    // The frame is not known before the first showing: the main window's own
+    // margins stand in for it, or, while the window manager has not told them
+    // yet, a title bar and thin borders.
+    QMargins frame(main->geometry().left() - owner.left(), main->geometry().top() - owner.top(),
+                   owner.right() - main->geometry().right(), owner.bottom() - main->geometry().bottom());
+    if (frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb")) frame = QMargins(4, 30, 4, 4);
+    // Its own size once its layout has set it (a window of fixed size takes it then).
+    if (window->layout()) window->layout()->activate();
+    QSize size = window->size().grownBy(frame);
+    constexpr int gap = 8;
+    const QPoint tries[] = {{owner.right() + 1 + gap, owner.top()},
+                            {owner.left() - gap - size.width(), owner.top()},
+                            {owner.left(), owner.bottom() + 1 + gap}};
+    QRect place;
+    for (const QPoint& at : tries)
+        if (room.contains(QRect(at, size))) {
+            place = QRect(at, size);
+            break;
+        }
+    if (place.isNull()) {
+        // No room beside it: below the menu bar, inside the screen as far as
+        // it goes; a window that can be made shorter is, to fit there.
+        const int menuBottom = main->mapToGlobal(QPoint(0, main->menuWidget() ? main->menuWidget()->geometry().bottom() : 0)).y();
+        const int below = room.bottom() - menuBottom;
+        if (size.height() > below && window->minimumHeight() < window->maximumHeight()) {
+            window->resize(window->width(), std::max(window->minimumSizeHint().height(), below - frame.top() - frame.bottom()));
+            size = window->size().grownBy(frame);
+        }
+        QPoint at(owner.right() + 1 + gap, menuBottom + 1);
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width() + 1)));
+        at.setY(std::clamp(at.y(), std::min(menuBottom + 1, room.bottom()), std::max(menuBottom + 1, room.bottom() - size.height() + 1)));
+        place = QRect(at, size);
+    }
+    // Before its first showing a window is placed by its client area, its
+    // frame being unknown yet: the frame then reaches out by the margins.
+    window->move(place.topLeft() + QPoint(frame.left(), frame.top()));
+}
+
 } // namespace
 
 void KeepOpeningWindowsInFront() {
@@ -50,6 +101,26 @@ void KeepOpeningWindowsInFront() {
     if (keeper) return;
     keeper = new FrontKeeper(qApp);
     qApp->installEventFilter(keeper);
+}
+
+void Present(QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void CentreOnScreen(QWidget* window) {
+    if (const QScreen* screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+void PresentBeside(QWidget* window, const QMainWindow* main) {
+    if (!window->testAttribute(Qt::WA_Moved)) PlaceBeside(window, main);
+    Present(window);
 }
 
 } // namespace platform

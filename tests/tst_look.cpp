@@ -106,6 +106,7 @@ class TestLook : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void everyCommandsWindowIsListed();
     void enterInTheDateDialog_data();
     void enterInTheDateDialog();
     void mainKeysFromTheHelpWindow_data();
@@ -464,6 +465,27 @@ void TestLook::firstFocusMarked() {
     QCOMPARE(captionShown, caption);
     // After the month sheet's dialog the caption is back with its field.
     QVERIFY(!CalBox->Label1->isHidden() && !CalBox->DayEdit->isHidden());
+}
+
+// Every window that a command of the main window opens, modal or not, is in
+// the window list, so the checks that walk the list meet it.
+void TestLook::everyCommandsWindowIsListed() {
+    AppFixture app(QDate(2024, 12, 14));
+    QStringList listed;
+    for (const ProgramWindow& window : WindowList()) listed << QString::fromLatin1(window.name);
+    QStringList opened;
+    for (QMenu* menu : {MainForm->File1, MainForm->Help1})
+        for (QAction* item : menu->actions()) {
+            // These end the program or hand an address to the desktop.
+            if (item->isSeparator() || item == MainForm->Exit1 || item == MainForm->Home1 || item == MainForm->N3)
+                continue;
+            item->trigger();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window != MainForm) opened << window->objectName();
+        }
+    opened << app.script.shown; // the modal ones, closed by the script
+    QVERIFY(opened.contains(QStringLiteral("IcsBox")) && opened.contains(QStringLiteral("YearForm")));
+    for (const QString& name : opened) QVERIFY2(listed.contains(name), qPrintable(name));
 }
 
 void TestLook::noMaximiseOnFixedWindows_data() { AddWindowRows(); }

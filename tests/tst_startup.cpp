@@ -89,6 +89,7 @@ private slots:
     void mainWindowLayout();
     void menuCaptionsAndShortcuts_data();
     void menuCaptionsAndShortcuts();
+    void menusInOrder();
     void toolbarButtons_data();
     void toolbarButtons();
     void commandsReachTheirHandlers();
@@ -338,6 +339,20 @@ void TestStartup::menuCaptionsAndShortcuts() {
     QVERIFY(DrawsPicture(action->icon()));
     QCOMPARE(MainForm->File1->title(), QStringLiteral("&Выбор"));
     QCOMPARE(MainForm->Help1->title(), QStringLiteral("&Помощь"));
+}
+
+// The items of each menu in their order, the separator lines among them.
+void TestStartup::menusInOrder() {
+    AppFixture app(QDate(2024, 12, 14));
+    auto items = [](const QMenu* menu) {
+        QStringList names;
+        for (const QAction* item : menu->actions()) names << (item->isSeparator() ? "-" : "") + item->objectName();
+        return names;
+    };
+    QCOMPARE(items(MainForm->File1), (QStringList{"Week1", "Days1", "Cal1", "Today1", "Easter1", "Style1", "Year1",
+                                                  "Ics1", "Repl1", "-N1", "Exit1"}));
+    QCOMPARE(items(MainForm->Help1), (QStringList{"Contents1", "-N2", "About1", "Home1", "N3"}));
+    QCOMPARE(MainForm->MainMenu1->actions(), (QList<QAction*>{MainForm->File1->menuAction(), MainForm->Help1->menuAction()}));
 }
 
 // Each toolbar button, pressed where it shows, does what its menu item does.

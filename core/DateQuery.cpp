@@ -1,0 +1,32 @@
+#include "DateQuery.h"
+
+#include "core/Text.h"
+#include "engine/RussianWords.h"
+
+void PutToday(engine::TDateState& state, const platform::Today& today) {
+    state.TodayYear = today.year;
+    state.TodayMonth = static_cast<std::uint16_t>(today.month);
+    state.TodayDay = static_cast<std::uint16_t>(today.day);
+    state.TodayWeekday = static_cast<std::uint16_t>(today.weekday);
+}
+
+engine::TDateState QueryDates(const platform::Today& today, const GivenDate& given) {
+    engine::TDateState state;
+    PutToday(state, today);
+    state.EntryYear = given.year;
+    state.EntryMonth = given.month;
+    state.EntryDay = given.day;
+    return engine::RunQuery(state);
+}
+
+QString WeekdayAnswerText(const QString& dayField, int month, const QString& yearField, int weekday) {
+    return dayField + Q(engine::MonthNamesGenitive[month]) + yearField + QStringLiteral(" года, день недели -") +
+           Q(engine::WeekdayNames[weekday]);
+}
+
+QString DaysAnswerText(const engine::TDateState& state) {
+    const QString count = QString::number(state.DayCount);
+    return state.EntryIsLater == 1
+               ? QStringLiteral("До указанной даты ") + count + QStringLiteral(" дней (дня).")
+               : QStringLiteral("С указанного момента прошло ") + count + QStringLiteral(" дней (дня).");
+}
