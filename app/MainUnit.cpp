@@ -13,6 +13,7 @@
 #include "PrnUnit.h"
 #include "RepUnit.h"
 #include "StyleUnit.h"
+#include "TarvelIdentity.h"
 #include "core/Text.h"
 #include "almanac/Almanac.h"
 #include "engine/CalendarRules.h"
@@ -48,7 +49,7 @@ using platform::ShowMessageBox;
 
 TMainForm* MainForm = nullptr;
 
-QString ApplicationTitleText() { return Q(settings::ProgramTitle); }
+QString ApplicationTitleText() { return Q(identity::Title); }
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "Parsers.h"
 
 #include "YearPage.h"
+#include "TarvelIdentity.h"
+#include "core/Text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,7 +18,7 @@
 
 namespace {
 
-const QString Program = QStringLiteral("tarvel-calendar");
+const QString Program = Q(identity::BinaryName);
 
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -45,7 +47,7 @@ QString HelpText() {
 }
 
 QString VersionText() {
-    return QStringLiteral("tarvel-calendar («\"Тарвель\" календарь») %1\n").arg(QStringLiteral(TARVEL_VERSION));
+    return QStringLiteral("%1 («%2») %3\n").arg(Program, Q(identity::Title), Q(identity::Version));
 }
 
 // One line on stderr, the program's name first, as GNU tools write them.
