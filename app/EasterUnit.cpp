@@ -45,11 +45,6 @@ struct Group {
     bool (*holds)(const FeastRule& rule);
 };
 
-QString Capitalised(QString text) {
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return text;
-}
-
 // The feasts of a rank together: «Двунадесятые праздники».
 QString RankTitle(FeastRank rank) {
     return Capitalised(Q(engine::RankPluralWord(rank))) + QLatin1Char(' ') + Q(engine::FeastsWord);

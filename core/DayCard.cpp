@@ -48,9 +48,7 @@ QStringList DayCardLines(std::int32_t dayNumber, std::int32_t today) {
     lines << DateText(date) + QStringLiteral(", ") + Q(engine::WeekdayName(engine::WeekdayOfNumber(dayNumber)));
     lines << (julianInForce ? QStringLiteral("По новому стилю: ") + DateText(engine::GregorianDateOf(dayNumber))
                             : QStringLiteral("По старому стилю: ") + DateText(engine::JulianDateOf(dayNumber)));
-    QString distance = DaysFromTodayText(dayNumber, today);
-    distance[0] = distance[0].toUpper();
-    lines << distance;
+    lines << Capitalised(DaysFromTodayText(dayNumber, today));
     const engine::DayMarks marks = engine::MarksOfDay(dayNumber);
     if (const QString feasts = NamesOf(marks, engine::FeastKind::Feast); !feasts.isEmpty())
         lines << QStringLiteral("Праздник: ") + feasts;
