@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "MakerSettings.h"
 #include "ShadowLabel.h"
+#include "TarvelIdentity.h"
 #include "core/Text.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
@@ -74,7 +75,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     // screen has more pixels to the point.
     Image1->setPixmap(platform::Picture(devicePixelRatioF() > 1.0 ? QStringLiteral("app128") : QStringLiteral("app32")));
     Image1->setAccessibleName(QStringLiteral("Значок программы"));
-    Image1->setAccessibleDescription(Q(settings::ProgramTitle));
+    Image1->setAccessibleDescription(Q(identity::Title));
 
     Label4 = MakeLink(this, "Label4", Q(settings::MakerEmail), {112, 96},
                       QStringLiteral("Присылайте замечания и предложения..."));
@@ -83,11 +84,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
                       QStringLiteral("Здесь можно получить свежие версии программ..."));
     platform::ConnectGuarded(Label5, &TLinkLabel::clicked, this, &TAboutBox::Label5Click);
 
-    RxLabel1 = MakeShadow(this, "RxLabel1", QStringLiteral("Version " TARVEL_VERSION), {72, 48});
+    RxLabel1 = MakeShadow(this, "RxLabel1", QStringLiteral("Version ") + Q(identity::Version), {72, 48});
     RxLabel2 = MakeShadow(this, "RxLabel2", QStringLiteral("Календарь от 0 до 99999 года"), {72, 72});
     RxLabel3 = MakeShadow(this, "RxLabel3", QStringLiteral("E-mail:"), {72, 96});
     RxLabel4 = MakeShadow(this, "RxLabel4", QStringLiteral("Web:"), {72, 120});
-    RxLabel5 = MakeShadow(this, "RxLabel5", Q(settings::ProgramTitle), {72, 24});
+    RxLabel5 = MakeShadow(this, "RxLabel5", Q(identity::Title), {72, 24});
     QFont title = platform::ArialFont(16);
     title.setBold(true);
     RxLabel5->setFont(title);

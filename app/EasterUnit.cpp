@@ -4,6 +4,7 @@
 #include "IcsUnit.h"
 #include "Messages.h"
 #include "YearField.h"
+#include "core/ChurchYearText.h"
 #include "core/Parsers.h"
 #include "core/Text.h"
 #include "engine/CalendarRules.h"
@@ -25,7 +26,6 @@
 
 #include <array>
 
-using engine::CivilDate;
 using engine::FeastKind;
 using engine::FeastOccurrence;
 using engine::FeastRank;
@@ -33,121 +33,43 @@ using engine::FeastRule;
 
 namespace {
 
-QString DayAndMonth(const CivilDate& date) {
-    return Q(engine::DayMonthText(date.day, date.month));
-}
-
 // Each row's text as a copy gives it.
 constexpr int kCopiedRole = Qt::UserRole;
-
-// Where the calendar ends: a day past it is said in words, not as a date.
-const QString kPastRange = QStringLiteral("после 31 декабря 99999 года, за пределами календаря");
-
-// "12 апреля", with the year when it is not the year shown.
-QString DateText(const CivilDate& date, std::int32_t shownYear, bool withYear) {
-    return withYear || date.year != shownYear ? Q(engine::FullDateText(date)) : DayAndMonth(date);
-}
-
-// "12 апреля, воскресенье"; a day past the calendar's end in words.
-QString ShownDate(std::int32_t dayNumber, std::int32_t shownYear, bool withYear) {
-    if (engine::IsPastRange(dayNumber)) return kPastRange;
-    return DateText(engine::DateFromDayNumber(dayNumber), shownYear, withYear) + QStringLiteral(", ") +
-           Q(engine::WeekdayName(engine::WeekdayOfNumber(dayNumber)));
-}
-
-// The church's own date of a fixed feast or fast, where the civil date is
-// another: "25 декабря 2025 года по старому стилю".
-QString JulianDates(const FeastOccurrence& o, bool withYear) {
-    if (o.rule->first.fromEaster) return {};
-    const CivilDate first = engine::JulianDateOf(o.first);
-    const CivilDate last = engine::JulianDateOf(o.last);
-    if (first == engine::DateFromDayNumber(o.first) && (engine::IsPastRange(o.last) || last == engine::DateFromDayNumber(o.last)))
-        return {};
-    const std::int32_t civilYear = engine::IsPastRange(o.first) ? engine::MaxYear : engine::DateFromDayNumber(o.first).year;
-    QString text = DateText(first, civilYear, withYear);
-    if (o.last != o.first) text += QStringLiteral(" – ") + DateText(last, civilYear, withYear);
-    return text + QStringLiteral(" по старому стилю");
-}
-
-// The date, or the first and the last day, then the church date in brackets.
-QString OccurrenceDates(const FeastOccurrence& o, std::int32_t shownYear, bool withYear) {
-    QString dates = ShownDate(o.first, shownYear, withYear);
-    if (o.last != o.first) dates += QStringLiteral(" – ") + ShownDate(o.last, shownYear, withYear);
-    const QString julian = JulianDates(o, withYear);
-    if (!julian.isEmpty()) dates += QStringLiteral(" (") + julian + QLatin1Char(')');
-    return dates;
-}
-
-QString OccurrenceLine(const FeastOccurrence& o, std::int32_t shownYear, bool withYear) {
-    return OccurrenceDates(o, shownYear, withYear) + QStringLiteral(" — ") + Q(o.rule->name);
-}
 
 // The groups of the list, as a printed church calendar sets them apart:
 // Пасха above all, the feasts by rank, then the fasts, the weeks without
 // fasting and the days of remembrance of the departed.
 struct Group {
-    const char* title; // empty: the rows stand without a heading
-    const char* rowWords; // what a screen reader says after each row
+    QString title; // empty: the rows stand without a heading
+    QString rowWords; // what a screen reader says after each row
     bool (*holds)(const FeastRule& rule);
 };
 
-const std::array<Group, 8> kGroups{{
-    {"", "Пасха, праздник праздников",
-     [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Pascha; }},
-    {"Двунадесятые праздники", "двунадесятый праздник",
-     [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Twelve; }},
-    {"Великие праздники", "великий праздник",
-     [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Great; }},
-    {"Дни Великого поста, Страстной седмицы и Пятидесятницы", "",
-     [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Ordinary; }},
-    {"Многодневные посты", "многодневный пост",
-     [](const FeastRule& r) { return r.kind == FeastKind::Fast && !engine::IsOneDay(r); }},
-    {"Однодневные посты", "однодневный пост, строгий",
-     [](const FeastRule& r) { return r.kind == FeastKind::Fast && engine::IsOneDay(r); }},
-    {"Сплошные седмицы", "сплошная седмица, без поста в среду и пятницу",
-     [](const FeastRule& r) { return r.kind == FeastKind::Week; }},
-    {"Дни особого поминовения усопших", "день поминовения усопших",
-     [](const FeastRule& r) { return r.kind == FeastKind::ParentalSaturday; }},
-}};
-
-QString StyleLine(engine::YearStyle style) {
-    switch (style) {
-    case engine::YearStyle::Old: return QStringLiteral("Даты — по старому стилю (юлианскому календарю)");
-    case engine::YearStyle::Both:
-        return QStringLiteral("Даты до 31 января — по старому стилю (юлианскому календарю), с 14 февраля — "
-                              "по новому стилю (григорианскому календарю)");
-    case engine::YearStyle::New: break;
-    }
-    return QStringLiteral("Даты — по новому стилю (григорианскому календарю)");
+// The feasts of a rank together: «Двунадесятые праздники».
+QString RankTitle(FeastRank rank) {
+    return Capitalised(Q(engine::RankPluralWord(rank))) + QLatin1Char(' ') + Q(engine::FeastsWord);
 }
 
-// "28 ноября 2025 года – 6 января", or the one day.
-QString NoteDates(const FeastOccurrence& o, std::int32_t year) {
-    auto one = [year](std::int32_t day) {
-        return engine::IsPastRange(day) ? kPastRange : DateText(engine::DateFromDayNumber(day), year, false);
-    };
-    return o.last == o.first ? one(o.first) : one(o.first) + QStringLiteral(" – ") + one(o.last);
-}
-
-// What the dates cannot show: a feast or fast the year does not hold, and one it holds twice.
-QStringList YearNotes(const engine::ChurchYearReport& report) {
-    QStringList notes;
-    for (const engine::YearNote& note : report.notes) {
-        const QString name = QStringLiteral("«") + Q(note.rule->name) + QStringLiteral("»");
-        if (note.what == engine::YearNote::What::Missing) {
-            const std::int32_t day = note.occurrences.front().first;
-            const QString civil = engine::IsPastRange(day) ? QStringLiteral("день ") + kPastRange
-                                                           : Q(engine::FullDateText(engine::DateFromDayNumber(day)));
-            notes << QStringLiteral("В %1 году нет: %2 — %3 %4 приходится на %5.")
-                         .arg(report.year)
-                         .arg(name, Q(engine::FullDateText(engine::JulianDateOf(day))), Q(engine::OldStyle), civil);
-        } else {
-            QStringList dates;
-            for (const FeastOccurrence& o : note.occurrences) dates << NoteDates(o, report.year);
-            notes << QStringLiteral("В %1 году дважды: %2 — %3.").arg(report.year).arg(name, dates.join(QStringLiteral(" и ")));
-        }
-    }
-    return notes;
+const auto& Groups() {
+    static const auto groups = std::to_array<Group>({
+        {{}, QStringLiteral("Пасха, ") + Q(engine::RankWords(FeastRank::Pascha)),
+         [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Pascha; }},
+        {RankTitle(FeastRank::Twelve), Q(engine::RankWords(FeastRank::Twelve)),
+         [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Twelve; }},
+        {RankTitle(FeastRank::Great), Q(engine::RankWords(FeastRank::Great)),
+         [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Great; }},
+        {QStringLiteral("Дни Великого поста, Страстной седмицы и Пятидесятницы"), {},
+         [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Ordinary; }},
+        {QStringLiteral("Многодневные посты"), QStringLiteral("многодневный пост"),
+         [](const FeastRule& r) { return r.kind == FeastKind::Fast && !engine::IsOneDay(r); }},
+        {QStringLiteral("Однодневные посты"), QStringLiteral("однодневный пост, строгий"),
+         [](const FeastRule& r) { return r.kind == FeastKind::Fast && engine::IsOneDay(r); }},
+        {QStringLiteral("Сплошные седмицы"), QStringLiteral("сплошная седмица, без поста в среду и пятницу"),
+         [](const FeastRule& r) { return r.kind == FeastKind::Week; }},
+        {QStringLiteral("Дни особого поминовения усопших"), QStringLiteral("день поминовения усопших"),
+         [](const FeastRule& r) { return r.kind == FeastKind::ParentalSaturday; }},
+    });
+    return groups;
 }
 
 } // namespace
@@ -240,11 +162,11 @@ void TEasterForm::CreateControls() {
 void TEasterForm::ShowYear(std::int32_t year) {
     year_ = year;
     yearRow_.ShowYear(year);
-    const QString title = QStringLiteral("Праздники и посты %1 года").arg(year);
+    const QString title = core::ChurchYearTitle(year);
     TitleLabel->setText(title);
     FeastList->setAccessibleDescription(title);
     const engine::ChurchYearReport report = engine::ChurchYearReportOf(year);
-    const QString style = StyleLine(report.style);
+    const QString style = core::YearStyleLine(report.style);
     StyleLabel->setText(style);
     StyleLabel->setAccessibleName(style);
     FeastList->clear();
@@ -252,23 +174,23 @@ void TEasterForm::ShowYear(std::int32_t year) {
     // The feasts in the program's red, Пасха and the twelve feasts in bold;
     // the words of each row's group say the same to a screen reader and in a copy.
     const QColor red = platform::InkOn(Qt::red, palette(), QPalette::Base);
-    for (const Group& group : kGroups) {
+    for (const Group& group : Groups()) {
         bool headed = false;
         for (const FeastOccurrence& o : report.occurrences) {
             if (!group.holds(*o.rule)) continue;
-            if (!headed && *group.title) {
-                auto* heading = new QListWidgetItem(QString::fromUtf8(group.title), FeastList);
+            if (!headed && !group.title.isEmpty()) {
+                auto* heading = new QListWidgetItem(group.title, FeastList);
                 heading->setFlags(Qt::ItemIsEnabled);
                 QFont bold = FeastList->font();
                 bold.setBold(true);
                 heading->setFont(bold);
-                heading->setData(Qt::AccessibleTextRole, QString::fromUtf8(group.title) + QLatin1Char(':'));
-                heading->setData(kCopiedRole, QString::fromUtf8(group.title) + QLatin1Char(':'));
+                heading->setData(Qt::AccessibleTextRole, group.title + QLatin1Char(':'));
+                heading->setData(kCopiedRole, group.title + QLatin1Char(':'));
                 copyLines_ << heading->data(kCopiedRole).toString();
             }
             headed = true;
-            auto* item = new QListWidgetItem(OccurrenceLine(o, year, false), FeastList);
-            const QString words = QString::fromUtf8(group.rowWords);
+            auto* item = new QListWidgetItem(core::OccurrenceLine(o, year, false), FeastList);
+            const QString& words = group.rowWords;
             item->setData(Qt::AccessibleTextRole, words.isEmpty() ? item->text() : item->text() + QStringLiteral(", ") + words);
             if (o.rule->kind == FeastKind::Feast && o.rule->rank != FeastRank::Ordinary) {
                 item->setForeground(red);
@@ -277,11 +199,11 @@ void TEasterForm::ShowYear(std::int32_t year) {
                 item->setFont(font);
             }
             // A copy says the year with every date, the list only where it is another.
-            item->setData(kCopiedRole, OccurrenceLine(o, year, true));
+            item->setData(kCopiedRole, core::OccurrenceLine(o, year, true));
             copyLines_ << item->data(kCopiedRole).toString();
         }
     }
-    const QStringList notes = YearNotes(report);
+    const QStringList notes = core::ChurchYearNotes(report);
     NoteLabel->setText(notes.join(QLatin1Char('\n')));
     NoteLabel->setAccessibleName(notes.join(QLatin1Char(' ')));
     NoteLabel->setVisible(!notes.isEmpty());

@@ -14,6 +14,8 @@
 #include "SheetPicture.h"
 #include "StyleUnit.h"
 #include "YearUnit.h"
+#include "TarvelIdentity.h"
+#include "core/Text.h"
 #include "almanac/Almanac.h"
 #include "core/DateLine.h"
 #include "core/DateQuery.h"
@@ -46,7 +48,7 @@ using platform::ShowMessageBox;
 
 TMainForm* MainForm = nullptr;
 
-QString ApplicationTitleText() { return Q(settings::ProgramTitle); }
+QString ApplicationTitleText() { return Q(identity::Title); }
 
 namespace {
 

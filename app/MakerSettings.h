@@ -1,4 +1,4 @@
-// The program's title, and the maker's addresses: the e-mail address and web
+// The maker's addresses: the e-mail address and web
 // site shown in the About window and the help text, and the postcard page.
 // The addresses go to the desktop whole, with no buffer between; each is still
 // held within 127 characters, the limit of the program's earlier versions, so
@@ -9,10 +9,6 @@
 #include <string_view>
 
 namespace settings {
-
-// The program's name: the main window's caption, the application title and
-// the About window's heading.
-inline constexpr std::string_view ProgramTitle = "\"Тарвель\" календарь";
 
 inline constexpr std::string_view MakerEmail = "tarvel@example.org";
 inline constexpr std::string_view MakerWebSite = "https://www.example.org";

@@ -1,6 +1,7 @@
 #include "PrnUnit.h"
 
 #include "Accessibility.h"
+#include "Messages.h"
 #include "SheetPicture.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -93,7 +94,6 @@ QImage TCalForm::PageImage() {
 void TCalForm::PrnBtnClick() {
     const QImage image = PageImage();
     if (!platform::PrintImageOnCurrentPrinter(image, size()))
-        platform::ShowMessageBox(QStringLiteral("Ошибка печати!"), QStringLiteral(" Календарь"),
-                                 platform::BoxIcon::Error);
+        ShowPrintFailed();
     CalForm->done(QDialog::Rejected);
 }

@@ -8,6 +8,8 @@
 #include "PrnUnit.h"
 #include "RepUnit.h"
 #include "Resources.h"
+#include "TarvelIdentity.h"
+#include "core/Text.h"
 #include "platform/Application.h"
 #include "platform/Look.h"
 #include "platform/Stacking.h"
@@ -32,8 +34,8 @@ void LoadQtTranslations() {
 
 void PrepareApplication() {
     platform::SetApplicationTitle(ApplicationTitleText());
-    QApplication::setApplicationName(QStringLiteral("tarvel-calendar"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.TarvelCalendar"));
+    QApplication::setApplicationName(Q(identity::BinaryName));
+    QApplication::setDesktopFileName(Q(identity::DesktopId));
     // The main window ends the program even while the help window is open.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::KeepOpeningWindowsInFront();

@@ -35,11 +35,6 @@ const QString kNoResult = QStringLiteral("—");
 
 QString DateText(const CivilDate& date) { return Q(engine::FullDateText(date)); }
 
-QString Capitalised(QString text) {
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return text;
-}
-
 bool InRange(const CivilDate& date) { return date.year >= engine::MinYear && date.year <= engine::MaxYear; }
 
 using ValidDate = bool (*)(std::int32_t, std::int32_t, std::int32_t);

@@ -197,7 +197,7 @@ void TYearForm::SelectDay(std::int32_t dayNumber) {
 }
 
 void TYearForm::Refresh() {
-    const QString title = QStringLiteral("Календарь на %1 год").arg(year_);
+    const QString title = core::YearCalendarTitle(year_);
     setWindowTitle(title);
     yearRow_.ShowYear(year_);
     Grid->SetDays(year_, today_, selected_);
@@ -267,10 +267,10 @@ void TYearForm::keyPressEvent(QKeyEvent* event) {
 void TYearForm::PrintYear() {
     const int year = year_;
     const platform::PrintResult result = platform::PrintDrawingOnCurrentPrinter(
-        QStringLiteral("Календарь на %1 год").arg(year),
+        core::YearCalendarTitle(year),
         [year](QPainter& painter, const QRectF& page) { core::DrawYearPage(painter, page, year, {}); }, this);
     if (result == platform::PrintResult::Failed)
-        platform::ShowMessageBox(QStringLiteral("Ошибка печати!"), QStringLiteral(" Календарь"), platform::BoxIcon::Error);
+        ShowPrintFailed();
 }
 
 void TYearForm::SavePdf() {

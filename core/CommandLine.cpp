@@ -3,6 +3,8 @@
 #include "CommandRequest.h"
 #include "IcsExport.h"
 #include "YearPage.h"
+#include "TarvelIdentity.h"
+#include "core/Text.h"
 
 #include "platform/Clock.h"
 #include "platform/SafeFile.h"
@@ -23,7 +25,7 @@ platform::Result<int> PdfYear(const core::PdfRequest& request) {
 
 namespace {
 
-const QString Program = QStringLiteral("tarvel-calendar");
+const QString Program = Q(identity::BinaryName);
 
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -52,7 +54,7 @@ QString HelpText() {
 }
 
 QString VersionText() {
-    return QStringLiteral("tarvel-calendar («\"Тарвель\" календарь») %1\n").arg(QStringLiteral(TARVEL_VERSION));
+    return QStringLiteral("%1 («%2») %3\n").arg(Program, Q(identity::Title), Q(identity::Version));
 }
 
 // One line on stderr, the program's name first, as GNU tools write them.

@@ -1,5 +1,6 @@
 #include "DayCard.h"
 
+#include "core/Text.h"
 #include "almanac/Almanac.h"
 #include "engine/CalendarRules.h"
 #include "engine/ChurchCalendar.h"
@@ -11,15 +12,9 @@ namespace core {
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // A date of either style. The program counts a year 0; the other style of a
-// day early in it falls in the year before, told as the years before the era
-// are: «30 декабря 2 года до н. э.».
-QString DateText(const engine::CivilDate& date) {
-    if (date.year >= 0) return Q(engine::FullDateText(date));
-    return Q(engine::FullDateText({1 - date.year, date.month, date.day})) + QStringLiteral(" до н. э.");
-}
+// day early in it falls in the year before, told as the years before the era are.
+QString DateText(const engine::CivilDate& date) { return Q(engine::EraDateText(date)); }
 
 QString NamesOf(const engine::DayMarks& marks, engine::FeastKind kind) {
     QStringList names;
@@ -53,9 +48,7 @@ QStringList DayCardLines(std::int32_t dayNumber, std::int32_t today) {
     lines << DateText(date) + QStringLiteral(", ") + Q(engine::WeekdayName(engine::WeekdayOfNumber(dayNumber)));
     lines << (julianInForce ? QStringLiteral("По новому стилю: ") + DateText(engine::GregorianDateOf(dayNumber))
                             : QStringLiteral("По старому стилю: ") + DateText(engine::JulianDateOf(dayNumber)));
-    QString distance = DaysFromTodayText(dayNumber, today);
-    distance[0] = distance[0].toUpper();
-    lines << distance;
+    lines << Capitalised(DaysFromTodayText(dayNumber, today));
     const engine::DayMarks marks = engine::MarksOfDay(dayNumber);
     if (const QString feasts = NamesOf(marks, engine::FeastKind::Feast); !feasts.isEmpty())
         lines << QStringLiteral("Праздник: ") + feasts;
@@ -67,7 +60,7 @@ QStringList DayCardLines(std::int32_t dayNumber, std::int32_t today) {
         lines << QStringLiteral("Сплошная седмица: ") + week;
     const engine::CivilDate church = engine::JulianDateOf(dayNumber);
     lines << QStringLiteral("Именины (%1 по старому стилю): ")
-                     .arg(QString::number(church.day) + Q(engine::MonthNamesGenitive[static_cast<std::size_t>(church.month)]).chopped(1)) +
+                     .arg(Q(engine::DayMonthText(church.day, church.month))) +
                  Q(almanac::NameDaysOfDay(dayNumber));
     if (const QString events = Q(almanac::EventText(date.month, date.day)); !events.isEmpty())
         lines << QStringLiteral("События этого дня: ") + events;

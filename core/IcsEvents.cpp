@@ -1,5 +1,6 @@
 #include "IcsEvents.h"
 
+#include "TarvelIdentity.h"
 #include "core/Text.h"
 
 #include <array>
@@ -101,5 +102,5 @@ std::string IcsRuleKey(const FeastRule& rule) {
 }
 
 std::string IcsEventUid(const FeastRule& rule, std::int32_t churchYear) {
-    return IcsRuleKey(rule) + "-" + std::to_string(churchYear) + "@tarvel-calendar";
+    return IcsRuleKey(rule) + "-" + std::to_string(churchYear) + "@" + std::string(identity::UidDomain);
 }

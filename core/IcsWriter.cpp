@@ -1,6 +1,8 @@
 #include "IcsWriter.h"
 
+#include "core/ChurchYearText.h"
 #include "core/Text.h"
+#include "TarvelIdentity.h"
 
 #include "engine/CalendarRules.h"
 #include "engine/DayNumber.h"
@@ -16,34 +18,9 @@
 using engine::CivilDate;
 using engine::FeastKind;
 using engine::FeastOccurrence;
-using engine::FeastRank;
 using engine::FeastRule;
 
 namespace {
-
-std::string_view Category(const FeastRule& rule) {
-    switch (rule.kind) {
-    case FeastKind::Fast: return "пост";
-    case FeastKind::Week: return "сплошная седмица";
-    case FeastKind::ParentalSaturday: return "родительская суббота";
-    case FeastKind::Feast: break;
-    }
-    switch (rule.rank) {
-    case FeastRank::Pascha: return "праздник праздников";
-    case FeastRank::Twelve: return "двунадесятый праздник";
-    case FeastRank::Great: return "великий праздник";
-    case FeastRank::Ordinary: break;
-    }
-    return "праздник";
-}
-
-// "По церковному (юлианскому) календарю: с 15 ноября 2026 года по 24 декабря 2026 года."
-std::string ChurchDates(const FeastOccurrence& o) {
-    const std::string first = engine::FullDateText(engine::JulianDateOf(o.first));
-    std::string text = "По церковному (юлианскому) календарю: ";
-    if (o.last == o.first) return text + first + ".";
-    return text + "с " + first + " по " + engine::FullDateText(engine::JulianDateOf(o.last)) + ".";
-}
 
 // libical's own date type takes no year after 3000 (it writes such a date as
 // zeros), while its text form takes every year iCalendar has: so each date is
@@ -124,8 +101,8 @@ Component Event(const FeastOccurrence& o, const std::string& stamp, std::string&
     }
     if (!refused.empty()) return nullptr;
     icalcomponent_add_property(event.get(), icalproperty_new_summary(std::string(o.rule->name).c_str()));
-    icalcomponent_add_property(event.get(), icalproperty_new_categories(std::string(Category(*o.rule)).c_str()));
-    icalcomponent_add_property(event.get(), icalproperty_new_description(ChurchDates(o).c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_categories(core::FeastCategory(*o.rule).toUtf8().constData()));
+    icalcomponent_add_property(event.get(), icalproperty_new_description(core::ChurchDatesSentence(o).toUtf8().constData()));
     icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     return event;
 }
@@ -153,7 +130,7 @@ bool WriteIcsCalendar(const QString& path, int fromYear, int toYear, const QDate
     if (progress && !progress(0, total)) return fail(cancelled);
 
     Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tarvel//Tarvel Calendar//RU"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(std::string(identity::IcsProductId).c_str()));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
     icalproperty* name = icalproperty_new_x("Православный календарь");

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 8> kHeader{"", "Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
 constexpr int kHeaderY = 18;
 constexpr int kFirstRowY = 45;
 constexpr int kRowStep = 19;
@@ -49,9 +48,10 @@ std::vector<SheetDay> MonthSheetDays(std::int32_t month, std::int32_t year, std:
 
 SheetSteps MonthSheetSteps(std::int32_t month, std::int32_t year, std::int32_t firstWeekday) {
     SheetSteps steps{Rectangle(52, 15, 292, 161), Rectangle(52, 35, 292, 161), FontColor(SheetColor::Blue)};
-    for (int column = 1; column <= 6; ++column) steps.push_back(Text(HeaderX(column), kHeaderY, kHeader[column]));
+    for (int column = 1; column <= 6; ++column)
+        steps.push_back(Text(HeaderX(column), kHeaderY, std::string(engine::WeekdayHeadings[column])));
     steps.push_back(FontColor(SheetColor::Red));
-    steps.push_back(Text(HeaderX(7), kHeaderY, kHeader[7]));
+    steps.push_back(Text(HeaderX(7), kHeaderY, std::string(engine::WeekdayHeadings[7])));
     steps.push_back(FontColor(SheetColor::Black));
     for (const SheetDay& day : MonthSheetDays(month, year, firstWeekday))
         steps.push_back(Text(NumberX(day.column), NumberY(day.row), std::to_string(day.day)));

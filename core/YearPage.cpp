@@ -1,9 +1,12 @@
 #include "YearPage.h"
 
 #include "DayGrid.h"
+#include "TarvelIdentity.h"
+#include "core/Text.h"
 #include "engine/CalendarRules.h"
 #include "engine/ChurchCalendar.h"
 #include "platform/SafeFile.h"
+#include "engine/RussianWords.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -19,10 +22,7 @@ namespace core {
 
 namespace {
 
-constexpr std::array<const char*, 8> kWeekdayHeads{"", "Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
 constexpr int kRowsInMonth = 8; // the month's name, the weekdays, six weeks
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The parts of the page, all from its rectangle: the title on top, the legend
 // at the foot, the months between them in columns x rows blocks.
@@ -159,7 +159,7 @@ void DrawMonth(QPainter& painter, const Layout& l, const MonthGrid& grid, const 
         painter.setFont(Face(l.numberPixels * 0.85));
         for (int column = 1; column <= 7; ++column) {
             painter.setPen(column == 7 ? FeastRed() : QColor(0x55, 0x55, 0x55));
-            painter.drawText(l.Cell(index, column, -1), Qt::AlignCenter, QString::fromUtf8(kWeekdayHeads[column]));
+            painter.drawText(l.Cell(index, column, -1), Qt::AlignCenter, Q(engine::WeekdayHeadings[static_cast<std::size_t>(column)]));
         }
     }
     for (const GridCell& cell : grid.cells) {
@@ -188,7 +188,9 @@ void DrawLegend(QPainter& painter, const Layout& l, const YearPageOptions& optio
         QString meaning;
     };
     std::vector<Entry> entries{
-        {0, QStringLiteral("воскресенья, Пасха, двунадесятые и великие праздники")},
+        {0, QStringLiteral("воскресенья, Пасха, %1 и %2 %3")
+                .arg(Q(engine::RankPluralWord(engine::FeastRank::Twelve)), Q(engine::RankPluralWord(engine::FeastRank::Great)),
+                     Q(engine::FeastsWord))},
         {1, QStringLiteral("постные дни")},
         {2, QStringLiteral("родительская суббота")},
         {3, QStringLiteral("сплошная седмица")},
@@ -227,6 +229,8 @@ QColor FastTint() { return QColor(0xe4, 0xdc, 0xf2); }
 
 QString YearPageTitle(std::int32_t year) { return QStringLiteral("%1 год").arg(year); }
 
+QString YearCalendarTitle(std::int32_t year) { return QStringLiteral("Календарь на %1 год").arg(year); }
+
 std::vector<YearPageCell> YearPageCells(const QRectF& page, std::int32_t year, const YearPageOptions& options) {
     const Layout l = LayOut(page, options);
     std::vector<YearPageCell> cells;
@@ -262,8 +266,8 @@ bool WriteYearPdf(const QString& path, int year, QString* error) {
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                          QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("Календарь на %1 год").arg(year));
-        writer.setCreator(QStringLiteral("«Тарвель» календарь"));
+        writer.setTitle(YearCalendarTitle(year));
+        writer.setCreator(Q(identity::Title));
         QPainter painter;
         if (!painter.begin(&writer)) return platform::Fail(QStringLiteral("Не удалось начать страницу PDF."));
         DrawYearPage(painter, QRectF(painter.viewport()), year, {});

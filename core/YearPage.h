@@ -29,6 +29,10 @@ QColor FastTint();
 // «2027 год».
 QString YearPageTitle(std::int32_t year);
 
+// «Календарь на 2027 год»: the year window's caption, the printed job's and
+// the PDF's title.
+QString YearCalendarTitle(std::int32_t year);
+
 // Where each day of the year stands on the page, in order of the days.
 struct YearPageCell {
     std::int32_t dayNumber;

@@ -53,7 +53,7 @@ constexpr FeastRank Ordinary = FeastRank::Ordinary;
 // fourth Saturdays of Lent, the Saturday before Trinity and the Saturday
 // before the feast of St Demetrius (26 October); Радоница is the Tuesday of
 // the second week after Easter.
-const std::array<Entry, 46> kEntries{{
+const auto kEntries = std::to_array<Entry>({
     Period("Седмица мытаря и фарисея", FeastKind::Week, Easter(-69), Easter(-63),
            "Идёт сплошная седмица мытаря и фарисея."),
     Parental("Вселенская родительская (мясопустная) суббота", Easter(-57),
@@ -115,7 +115,7 @@ const std::array<Entry, 46> kEntries{{
            "Сегодня Рождественский сочельник, строгий пост."),
     Day("Рождество Христово", Twelve, Julian(12, 25), "Сегодня Рождество Христово."),
     Period("Святки", FeastKind::Week, Julian(12, 25), Julian(1, 4, 1), "Идут Святки."),
-}};
+});
 
 const std::vector<FeastRule> kFeastRuleList = [] {
     std::vector<FeastRule> rules;

@@ -40,6 +40,32 @@ struct ChurchDay {
 // great feasts (двунадесятые), then the great ones (великие), then the rest.
 enum class FeastRank { Pascha, Twelve /* двунадесятый */, Great /* великий */, Ordinary };
 
+// A feast of the rank in words, as a listener or a calendar's category takes
+// it: «праздник праздников», «двунадесятый праздник», «великий праздник», and
+// «праздник» for the rest.
+constexpr std::string_view RankWords(FeastRank rank) {
+    switch (rank) {
+    case FeastRank::Pascha: return "праздник праздников";
+    case FeastRank::Twelve: return "двунадесятый праздник";
+    case FeastRank::Great: return "великий праздник";
+    case FeastRank::Ordinary: break;
+    }
+    return "праздник";
+}
+
+// The rank's word before «праздники», for the feasts of a rank together:
+// «двунадесятые», «великие»; empty for Пасха, a feast alone, and the rest.
+constexpr std::string_view RankPluralWord(FeastRank rank) {
+    switch (rank) {
+    case FeastRank::Twelve: return "двунадесятые";
+    case FeastRank::Great: return "великие";
+    case FeastRank::Pascha:
+    case FeastRank::Ordinary: break;
+    }
+    return "";
+}
+inline constexpr std::string_view FeastsWord = "праздники";
+
 enum class FeastKind {
     Feast,            // a day named for itself (a feast, a day of Holy Week)
     Fast,             // a period of fasting; a one-day fast has first == last

@@ -12,8 +12,6 @@ std::string_view DaysWord(std::int32_t n) {
     return "дней";
 }
 
-std::string DaysText(std::int32_t n) { return std::to_string(n) + ' ' + std::string(DaysWord(n)); }
-
 std::string YearText(std::int32_t year) { return std::to_string(year) + " года"; }
 
 std::string DayMonthText(std::int32_t day, std::int32_t month) {
@@ -23,6 +21,11 @@ std::string DayMonthText(std::int32_t day, std::int32_t month) {
 std::string FullDateText(const CivilDate& date) {
     return std::to_string(date.day) + std::string(MonthNamesGenitive[static_cast<std::size_t>(date.month)]) +
            YearText(date.year);
+}
+
+std::string EraDateText(const CivilDate& date) {
+    if (date.year >= 0) return FullDateText(date);
+    return FullDateText({1 - date.year, date.month, date.day}) + ' ' + std::string(BeforeCommonEra);
 }
 
 std::string EraYearText(std::int64_t yearOfEra) {

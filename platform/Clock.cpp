@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "engine/CalendarRules.h"
 #include "engine/DayNumber.h"
+#include "engine/RussianWords.h"
 
 #include <algorithm>
 
@@ -32,11 +33,6 @@ QDateTime Now() {
 // counts them 0, -1, ...
 std::int32_t ProgramYear(int clockYear) { return clockYear < 0 ? clockYear + 1 : clockYear; }
 
-// The clock's year as a reader writes it: 2024, or 5 BC as «5 год до н. э.».
-QString ClockYearText(int clockYear) {
-    if (clockYear < 0) return QStringLiteral("%1 год до н. э.").arg(-qint64(clockYear));
-    return QStringLiteral("%1 год").arg(clockYear);
-}
 
 } // namespace
 
@@ -53,7 +49,7 @@ Result<Today> ReadToday() {
     // for these years alone.
     if (clockYear < engine::MinYear || clockYear > engine::MaxYear)
         return Fail(QStringLiteral("Системные часы показывают %1, а календарь знает только годы с %2 по %3")
-                        .arg(ClockYearText(now.year()))
+                        .arg(QString::fromStdString(engine::EraYearText(now.year())))
                         .arg(engine::MinYear)
                         .arg(engine::MaxYear));
     const engine::CivilDate date = engine::FromProlepticGregorian(clockYear, now.month(), now.day());

@@ -6,6 +6,7 @@
 // ships with it; each check is first shown to see its fault in a small sample.
 #include "almanac/Almanac.h"
 #include "FileLines.h"
+#include "core/Text.h"
 #include "platform/TextFile.h"
 
 #include <QDate>
@@ -492,9 +493,6 @@ QStringList SignatureFaults(const Texts& texts) {
     }
     return faults;
 }
-
-// The content as the program has it.
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QString Where(const almanac::ContentEntry& e) {
     return QStringLiteral("%1.%2").arg(e.day, 2, 10, QChar('0')).arg(e.month, 2, 10, QChar('0'));

@@ -1,6 +1,7 @@
 // The calendar engine: leap years, the 1918 switch, the day count and the
 // weekday, over the whole range of years against an independent formula.
 #include "engine/CalendarRules.h"
+#include "engine/ChurchCalendar.h"
 #include "engine/DateState.h"
 #include "engine/RussianWords.h"
 #include "engine/DayNumber.h"
@@ -84,6 +85,10 @@ private slots:
     void monthTables();
     void switchPredicates();
     void names();
+    void wordsOfDates_data();
+    void wordsOfDates();
+    void headingsFollowTheNames();
+    void rankWords();
     void countDays_data();
     void countDays();
     void weekdayMoves_data();
@@ -153,6 +158,55 @@ void TestEngine::names() {
     QCOMPARE(std::to_string(1) + std::string(MonthNamesGenitive[1]) + "2025", std::string("1 января 2025"));
     QCOMPARE(std::string(" года,") + std::string(WeekdayNames[4]), std::string(" года, среда."));
     QCOMPARE(std::string(MonthNames[9]), std::string("Сентябрь"));
+    // The names alone, for a text that sets its own blanks and stops.
+    QCOMPARE(std::string(MonthNameGenitive(12)), std::string("декабря"));
+    QCOMPARE(std::string(WeekdayName(1)), std::string("воскресенье"));
+    QCOMPARE(DayMonthText(12, 4), std::string("12 апреля"));
+}
+
+// The program counts a year 0, the era does not: the program's year -1 is
+// 2 BC, while a year of the era (the clock's) is told as it is.
+void TestEngine::wordsOfDates_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("eraYear");
+    QTest::newRow("a year of the era") << 2024 << "14 декабря 2024 года" << "2024 год";
+    QTest::newRow("year 0 of the program") << 0 << "14 декабря 0 года" << "0 год";
+    QTest::newRow("the year before 0") << -1 << "14 декабря 2 года до н. э." << "1 год до н. э.";
+    QTest::newRow("far back") << -4000 << "14 декабря 4001 года до н. э." << "4000 год до н. э.";
+}
+
+void TestEngine::wordsOfDates() {
+    QFETCH(int, year);
+    QFETCH(QString, date);
+    QFETCH(QString, eraYear);
+    QCOMPARE(QString::fromStdString(EraDateText({year, 12, 14})), date);
+    QCOMPARE(QString::fromStdString(EraYearText(year)), eraYear);
+}
+
+// A heading is the weekday's first two letters, capital and consonant: a
+// heading set over the wrong column would name another day.
+void TestEngine::headingsFollowTheNames() {
+    for (std::int32_t column = 1; column <= 7; ++column) {
+        const QString name = QString::fromUtf8(WeekdayName(column % 7 + 1).data());
+        const QString heading = QString::fromUtf8(WeekdayHeadings[static_cast<std::size_t>(column)].data());
+        QCOMPARE(heading.size(), 2);
+        QCOMPARE(heading[0], name[0].toUpper());
+        QVERIFY2(name.indexOf(heading[1], 1) > 0, qPrintable(heading + QStringLiteral(" / ") + name));
+    }
+    QCOMPARE(QString::fromUtf8(WeekdayHeadings[1].data()), QStringLiteral("Пн"));
+    QCOMPARE(QString::fromUtf8(WeekdayHeadings[7].data()), QStringLiteral("Вс"));
+}
+
+void TestEngine::rankWords() {
+    QCOMPARE(std::string(RankWords(FeastRank::Pascha)), std::string("праздник праздников"));
+    QCOMPARE(std::string(RankWords(FeastRank::Twelve)), std::string("двунадесятый праздник"));
+    QCOMPARE(std::string(RankWords(FeastRank::Great)), std::string("великий праздник"));
+    QCOMPARE(std::string(RankWords(FeastRank::Ordinary)), std::string("праздник"));
+    QCOMPARE(std::string(RankPluralWord(FeastRank::Twelve)) + " и " + std::string(RankPluralWord(FeastRank::Great)) + " " +
+                 std::string(FeastsWord),
+             std::string("двунадесятые и великие праздники"));
+    QVERIFY(RankPluralWord(FeastRank::Pascha).empty() && RankPluralWord(FeastRank::Ordinary).empty());
 }
 
 void TestEngine::countDays_data() {

@@ -75,6 +75,8 @@ private slots:
     void yearText_data();
     void yearText();
     void ruleKeys();
+    void eventWords_data();
+    void eventWords();
     void startProperty_data();
     void startProperty();
     void yearsAtTheEnds_data();
@@ -96,6 +98,44 @@ private slots:
     void failureTold();
     void progressDialogCancels();
 };
+
+// What a calendar shows of an event besides its name: its category and the
+// church's own dates, a day's or a period's, as the export writes them.
+void TestIcs::eventWords_data() {
+    QTest::addColumn<QByteArray>("summary");
+    QTest::addColumn<QByteArray>("category");
+    QTest::addColumn<QByteArray>("description");
+    QTest::newRow("a twelve feast") << QByteArray("Рождество Христово") << QByteArray("двунадесятый праздник")
+                                    << QByteArray("По церковному (юлианскому) календарю: 25 декабря 2025 года.");
+    QTest::newRow("a great feast") << QByteArray("Обрезание Господне") << QByteArray("великий праздник")
+                                   << QByteArray("По церковному (юлианскому) календарю: 1 января 2026 года.");
+    // The fast of 2025 runs into 2026, the first of the file.
+    QTest::newRow("a fast of many days")
+        << QByteArray("Рождественский пост") << QByteArray("пост")
+        << QByteArray("По церковному (юлианскому) календарю: с 15 ноября 2025 года по 24 декабря 2025 года.");
+}
+
+void TestIcs::eventWords() {
+    QFETCH(QByteArray, summary);
+    QFETCH(QByteArray, category);
+    QFETCH(QByteArray, description);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("church.ics"));
+    QString error;
+    QVERIFY2(WriteIcsCalendar(path, 2026, 2026, QDateTime(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::utc()), &error), qPrintable(error));
+    // Long lines are folded: a line end and a blank continue the line.
+    const QByteArray text = Contents(path).replace("\r\n ", "");
+    QByteArray event;
+    for (qsizetype at = text.indexOf("BEGIN:VEVENT"); at >= 0 && event.isEmpty();) {
+        const qsizetype end = text.indexOf("END:VEVENT", at);
+        const QByteArray block = text.mid(at, end - at);
+        if (block.contains("\nSUMMARY:" + summary + "\r")) event = block;
+        at = text.indexOf("BEGIN:VEVENT", end);
+    }
+    QVERIFY2(!event.isEmpty(), summary.constData());
+    QVERIFY2(event.contains("\nCATEGORIES:" + category + "\r"), event.constData());
+    QVERIFY2(event.contains("\nDESCRIPTION:" + description + "\r"), event.constData());
+}
 
 void TestIcs::rangeRefused_data() {
     QTest::addColumn<int>("from");
@@ -426,6 +466,9 @@ void TestIcs::wholeCommand() {
     // The name is longer than a line of iCalendar: libical folds it after this.
     QVERIFY(text.contains("SUMMARY:Светлое Христово Воскресение"));
     QVERIFY(text.contains("UID:feast-ep0-2027@tarvel-calendar\r\n"));
+    // Calendars that imported an earlier file know its events by these: other
+    // bytes would make each event of a new file a second one.
+    QVERIFY(text.contains("PRODID:-//Tarvel//Tarvel Calendar//RU\r\n"));
     QVERIFY(!text.contains("-2028@"));
     QCOMPARE(app.script.unexpected(), 0);
 }
