@@ -147,9 +147,9 @@ void THelpBox::FitWorkArea() {
     const QRect room = where->availableGeometry();
     // The title bar and borders, known once the window has been shown; the
     // style's title bar height stands in for them before that.
-    const int frame = isVisible() && frameGeometry().height() > height()
-                          ? frameGeometry().height() - height()
-                          : style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int guessed =
+        style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int frame = isVisible() && frameGeometry().height() > height() ? frameGeometry().height() - height() : guessed;
     const int fitting = std::min(PreferredHeight, room.height() - frame);
     if (fitting != height()) {
         setFixedHeight(fitting);
