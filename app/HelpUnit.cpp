@@ -6,9 +6,15 @@
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <algorithm>
 
 THelpBox* HelpBox = nullptr;
 
@@ -59,6 +65,37 @@ QStringList HelpLines() {
         QStringLiteral("показывает год, PgUp и PgDn — "),
         QStringLiteral("предыдущий и следующий; Ctrl+C "),
         QStringLiteral("копирует список или пару дат."),
+        QStringLiteral("В полях «Старого и нового стиля» "),
+        QStringLiteral("стрелки вверх и вниз меняют "),
+        QStringLiteral("число, месяц или год на единицу."),
+        QStringLiteral("«Календарь на год» покажет все "),
+        QStringLiteral("месяцы года с праздниками и "),
+        QStringLiteral("постами. Стрелки, Home и End "),
+        QStringLiteral("выбирают день, Enter или щелчок "),
+        QStringLiteral("показывают о нём всё: другой "),
+        QStringLiteral("стиль, праздник, пост, именины. "),
+        QStringLiteral("Год можно напечатать на одной "),
+        QStringLiteral("странице или сохранить в PDF."),
+        QStringLiteral("«Экспорт в iCalendar» запишет "),
+        QStringLiteral("праздники и посты годов от 1 "),
+        QStringLiteral("до 9999 (до 1000 лет за раз) в "),
+        QStringLiteral("файл .ics для календаря рабочего "),
+        QStringLiteral("стола или телефона."),
+        QStringLiteral("Без окна, из командной строки: "),
+        QStringLiteral("--ics ФАЙЛ --from ГОД --to ГОД "),
+        QStringLiteral("запишет праздники и посты, "),
+        QStringLiteral("--pdf ФАЙЛ [--year ГОД] — "),
+        QStringLiteral("страницу года, --help назовёт "),
+        QStringLiteral("все параметры."),
+        QStringLiteral("Строки реплики дня берутся из "),
+        QStringLiteral("файла Repl.dat текущей папки, "),
+        QStringLiteral("а если его там нет — из папки "),
+        QStringLiteral("~/.local/share/tarvel-calendar "),
+        QStringLiteral("или из поставленной с программой."),
+        QStringLiteral("Клавиши: F1 — справка, "),
+        QStringLiteral("Ctrl+F1 — о программе, "),
+        QStringLiteral("Shift+F1 — домашняя страница, "),
+        QStringLiteral("Ctrl+C — открытка, F10 — выход."),
         QStringLiteral("Замечания и предложения шлите сюда: "),
         Q(settings::MakerEmail),
         QString(25, QLatin1Char(' ')),
@@ -74,17 +111,16 @@ THelpBox::THelpBox(QWidget* parent) : QWidget(parent) {
     setWindowFlags(platform::ProgramWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                                  Qt::WindowStaysOnTopHint));
     setFont(platform::DialogFont());
-    // Taller than the first help by the paragraph on the church calendar's window.
-    setFixedSize(227, 517);
     move(275, 132);
 
     HelpMemo = new QTextEdit(this);
     HelpMemo->setObjectName(QStringLiteral("HelpMemo"));
-    HelpMemo->setGeometry(0, 0, 227, 517);
     HelpMemo->setReadOnly(true);
     HelpMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     HelpMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    HelpMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The text is longer than the window: it scrolls, and the bar is always
+    // there so that the lines never wrap differently as it comes and goes.
+    HelpMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     HelpMemo->setLineWrapMode(QTextEdit::WidgetWidth);
     HelpMemo->setFrameShape(QFrame::NoFrame);
     HelpMemo->setAccessibleName(QStringLiteral("Справка"));
@@ -100,6 +136,39 @@ THelpBox::THelpBox(QWidget* parent) : QWidget(parent) {
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
     HelpMemo->installEventFilter(this);
+    // The text keeps the width it always had; the scroll bar comes beside it.
+    setFixedSize(TextWidth + HelpMemo->verticalScrollBar()->sizeHint().width(), PreferredHeight);
+    HelpMemo->setGeometry(rect());
+}
+
+void THelpBox::FitWorkArea() {
+    const QScreen* where = screen();
+    if (!where) return;
+    const QRect room = where->availableGeometry();
+    // The title bar and borders, known once the window has been shown; the
+    // style's title bar height stands in for them before that.
+    const int guessed =
+        style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int frame = isVisible() && frameGeometry().height() > height() ? frameGeometry().height() - height() : guessed;
+    const int fitting = std::min(PreferredHeight, room.height() - frame);
+    if (fitting != height()) {
+        setFixedHeight(fitting);
+        HelpMemo->setGeometry(rect());
+    }
+    // Moved up (or in) only as far as needed to show it whole.
+    QRect outer = frameGeometry();
+    if (!isVisible()) outer.setHeight(fitting + frame);
+    const QPoint shift(std::min(0, room.right() - outer.right()) + std::max(0, room.left() - outer.left()),
+                       std::min(0, room.bottom() - outer.bottom()) + std::max(0, room.top() - outer.top()));
+    if (!shift.isNull()) move(pos() + shift);
+}
+
+void THelpBox::showEvent(QShowEvent* event) {
+    // Each time it is shown, and once more when the window manager has put
+    // its frame round it; a window the user moves afterwards stays where put.
+    FitWorkArea();
+    QTimer::singleShot(0, this, &THelpBox::FitWorkArea);
+    QWidget::showEvent(event);
 }
 
 bool THelpBox::eventFilter(QObject* watched, QEvent* event) {

@@ -59,7 +59,7 @@ void TRepBox::ShowRandomLine() {
 }
 
 void TRepBox::FormCreate() {
-    Lines = platform::LineFile::Read(QString::fromLatin1(ReplFileName));
+    Lines = platform::LineFile::Read(platform::FindDataFile(QString::fromLatin1(ReplFileName)));
     ShowRandomLine();
 }
 

@@ -29,5 +29,6 @@ private:
 
 extern TRepBox* RepBox;
 
-// The file the lines come from, looked up in the current directory.
+// The file the lines come from: the current folder's, else the user's or the
+// system's (platform::FindDataFile).
 inline constexpr const char* ReplFileName = "Repl.dat";

@@ -2,7 +2,10 @@
 
 #include "ErrorHandler.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -119,6 +122,35 @@ QString DecodeWindows1251(QByteArrayView bytes) {
     QChar* out = text.data();
     for (const char c : bytes) *out++ = DecodeByte(static_cast<unsigned char>(c));
     return text;
+}
+
+QStringList DataFilePlaces(const QString& name) {
+    const QString inFolder = QStringLiteral("/" TARVEL_DATA_FOLDER "/") + name;
+    QStringList places{name};
+    const auto add = [&](const QString& base) {
+        if (!QDir::isAbsolutePath(base)) return;
+        const QString place = QDir::cleanPath(base + inFolder);
+        if (!places.contains(place)) places << place;
+    };
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    add(QDir::isAbsolutePath(home) ? home : QDir::homePath() + QStringLiteral("/.local/share"));
+    QString system = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (system.isEmpty()) system = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& base : system.split(QLatin1Char(':'), Qt::SkipEmptyParts)) add(base);
+    // The prefix's data folder, found from the program's own (bin/../share),
+    // wherever the prefix is.
+    if (QCoreApplication::instance())
+        add(QCoreApplication::applicationDirPath() + QStringLiteral("/" TARVEL_DATA_FROM_BIN));
+    return places;
+}
+
+QString FindDataFile(const QString& name) {
+    const QStringList places = DataFilePlaces(name);
+    const auto found = std::find_if(places.begin(), places.end(), [](const QString& place) {
+        // A dangling link counts as absent, a folder or a pipe as present.
+        return QFileInfo::exists(place);
+    });
+    return found == places.end() ? name : *found;
 }
 
 LineFile LineFile::Read(const QString& path) { return FromText(ReadText(path)); }

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -43,5 +44,20 @@ private:
     QList<qsizetype> marks_; // where lines 0, 64, 128, ... start
     qsizetype count_ = 0;
 };
+
+// The places a data file of the program is looked for, best first: the
+// current folder (the name as given), the user's data folder
+// ($XDG_DATA_HOME, else ~/.local/share), each of the system's data folders
+// ($XDG_DATA_DIRS, else /usr/local/share and /usr/share), each with the
+// program's own subfolder, and last that subfolder under the prefix the
+// program is installed in, found from the program's own folder. A relative
+// path in the variables is ignored, as the XDG base-directory rules ask.
+QStringList DataFilePlaces(const QString& name);
+
+// The first of DataFilePlaces(name) that exists, whatever it is (a file that
+// is there but cannot be read is reported, not passed over for another);
+// when none does, the name as given, so that the error names the file as the
+// user knows it.
+QString FindDataFile(const QString& name);
 
 } // namespace platform

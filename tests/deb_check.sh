@@ -10,6 +10,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 (cd "$build" && cpack -G DEB -B "$work" >/dev/null)
 deb=$(ls "$work"/*.deb)
+[ "$(echo "$deb" | wc -l)" -eq 1 ] || fail "more than one package: $deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(echo "$depends" | tr ',' '\n' | sed 's/(.*)//; s/^ *//; s/ *$//')
@@ -42,4 +43,27 @@ grep -q '/tarvel-calendar/tarvel-print.so$' <<<"$contents" || fail "the printing
 grep -q '/tarvel-calendar/tarvel-ics.so$' <<<"$contents" || fail "the iCalendar module not packaged"
 grep -q './usr/share/man/man1/tarvel-calendar.1.gz$' <<<"$contents" || fail "the manual page not packaged"
 grep -q './usr/share/bash-completion/completions/tarvel-calendar$' <<<"$contents" || fail "the bash completion not packaged"
+
+# The program and its modules are shipped stripped; their symbols are in the
+# -dbgsym package, one file per build id, holding the debugging sections.
+dbgsym=$(ls "$work"/tarvel-calendar-dbgsym_*.ddeb 2>/dev/null) || fail "no -dbgsym package"
+[ "$(dpkg-deb -f "$dbgsym" Package)" = tarvel-calendar-dbgsym ] || fail "the debug package's name"
+[ "$(dpkg-deb -f "$dbgsym" Depends)" = "tarvel-calendar (= $(dpkg-deb -f "$deb" Version))" ] ||
+    fail "the debug package does not depend on this very version"
+mkdir "$work/program" "$work/symbols"
+dpkg-deb -x "$deb" "$work/program"
+dpkg-deb -x "$dbgsym" "$work/symbols"
+objects=$(find "$work/program" -type f \( -path '*/bin/*' -o -name '*.so' \))
+[ "$(echo "$objects" | wc -l)" -eq 3 ] || fail "expected the program and two modules: $objects"
+for object in $objects; do
+    name=${object#"$work/program"}
+    sections=$(readelf -S -W "$object")
+    ! grep -qE '\.(debug_info|symtab)( |$)' <<<"$sections" || fail "$name is not stripped"
+    id=$(readelf -n "$object" | awk '/Build ID/{print $3}')
+    [ -n "$id" ] || fail "$name has no build id"
+    debug="$work/symbols/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
+    [ -f "$debug" ] || fail "no debug symbols for $name (build id $id)"
+    readelf -S -W "$debug" 2>/dev/null | grep -q '\.debug_info ' || fail "the symbols of $name hold no debugging information"
+    echo "$name: stripped, $(stat -c %s "$object") bytes; symbols in $(basename "$dbgsym")"
+done
 echo "package and dependencies: passed"

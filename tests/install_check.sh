@@ -41,7 +41,17 @@ man=$prefix/share/man/man1/tarvel-calendar.1.gz
 gzip -t "$man" || fail "the manual page is not gzip"
 warnings=$(zcat "$man" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1) || fail "groff"
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
-zcat "$man" | grep -qF -- '\-\-ics' || fail "the manual page does not name --ics"
+# It describes every option the program's own help lists, and where Repl.dat
+# is looked for.
+page=$(zcat "$man" | LC_ALL=C.UTF-8 MANWIDTH=200 man -l - 2>/dev/null | col -b)
+options=$("$prefix/bin/tarvel-calendar" --help | grep -oE -- '(^| |\[)--?[a-z][a-z-]*' | sed 's/^[ []//' | sort -u)
+[ -n "$options" ] || fail "no options in --help"
+for option in $options; do
+    grep -qE -- "(^|[ ,[])$option([ ,=.]|$)" <<<"$page" || fail "the manual page does not describe $option"
+done
+for words in XDG_DATA_HOME XDG_DATA_DIRS '~/.local/share/tarvel-calendar/Repl.dat' 'Календарь на год' 'Экспорт в iCalendar' Shift+F1; do
+    grep -qF -- "$words" <<<"$page" || fail "the manual page does not mention $words"
+done
 completion=$prefix/share/bash-completion/completions/tarvel-calendar
 [ -f "$completion" ] || fail "missing the bash completion"
 offered=$(bash -c 'source "$1"; COMP_WORDS=(tarvel-calendar --i); COMP_CWORD=1; _tarvel_calendar; echo "${COMPREPLY[*]}"' _ "$completion")
@@ -53,6 +63,12 @@ desktop-file-validate "$desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo"
 grep -qx "Path=$prefix/share/tarvel-calendar" "$desktop" || fail "Path= does not name the data folder"
 grep -q '^Name\[ru\]="Тарвель" календарь$' "$desktop" || fail "Russian name"
+grep -qx 'StartupWMClass=tarvel-calendar' "$desktop" || fail "StartupWMClass"
+for word in Пасха праздники посты именины 'календарь на год' PDF iCalendar; do
+    grep '^Keywords\[ru\]=' "$desktop" | tr ';' '\n' | grep -qx -- "$word" || fail "the launcher's Russian keywords lack $word"
+    grep -qF -- "$word" "$prefix/share/metainfo/$id.metainfo.xml" || fail "the AppStream description lacks $word"
+done
+grep -q '^Comment\[ru\]=.*Пасха' "$desktop" || fail "the Russian comment does not name Easter"
 
 # Start it as the launcher would, from a neutral folder, on a private X server:
 # without Repl.dat an error box would come first and hold the main window back.
@@ -73,4 +89,45 @@ windows=$(xdotool search --onlyvisible --pid "$app_pid")
 [ "$(echo "$windows" | wc -l)" -eq 1 ] || fail "more than one window: an error box?"
 width=$(xdotool getwindowgeometry "$windows" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
 [ "$width" = 417 ] || fail "the first window is not the main window (width $width)"
+# Docks match the window to its launcher by the window's class.
+class=$(xprop -id "$windows" WM_CLASS | sed 's/.*= //')
+grep -q '"tarvel-calendar"' <<<"$class" || fail "the window's class is $class, the launcher's StartupWMClass tarvel-calendar"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+
+# Started from any other folder, with no Repl.dat there nor in the data
+# folders, the installed program finds its own beside it under the prefix:
+# again the main window alone, no error box. Without that file the box shows
+# first, which shows that the check can see it.
+elsewhere=$prefix/elsewhere
+mkdir -p "$elsewhere/home" "$elsewhere/data-home" "$elsewhere/data-dirs"
+# Prints the visible windows' count and the first one's width, and ends the program.
+start_elsewhere() {
+    (cd "$elsewhere" && HOME=$elsewhere/home XDG_DATA_HOME=$elsewhere/data-home XDG_DATA_DIRS=$elsewhere/data-dirs \
+        QT_QPA_PLATFORM=xcb exec "$prefix/bin/tarvel-calendar") >"$prefix/run-elsewhere.log" 2>&1 &
+    app_pid=$!
+    local found=""
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true)
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    sleep 0.5
+    found=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true)
+    if [ -n "$found" ]; then
+        echo "$(echo "$found" | wc -l) $(xdotool getwindowgeometry "$(echo "$found" | head -n1)" |
+            sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')"
+    else
+        echo "0 0"
+    fi
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+}
+seen=$(start_elsewhere)
+[ "$seen" = "1 417" ] || { cat "$prefix/run-elsewhere.log"; fail "started elsewhere: windows and width «$seen», not the main window alone"; }
+mv "$prefix/share/tarvel-calendar/Repl.dat" "$prefix/Repl.dat.away"
+seen=$(start_elsewhere)
+[ "$seen" != "1 417" ] || fail "with no Repl.dat anywhere, no box was seen: the check above proves nothing"
 echo "installed tree, validators and launcher start: passed"

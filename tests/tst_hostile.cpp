@@ -50,6 +50,7 @@ struct Outcome {
 
 template <typename Prepare>
 Outcome StartIn(Prepare prepare) {
+    const OwnDataFolders noOtherRepl; // a bad file here is never passed over for one elsewhere
     QTemporaryDir folder;
     prepare(folder.path() + QStringLiteral("/Repl.dat"));
     const QString previous = QDir::currentPath();

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QTest>
@@ -32,7 +33,9 @@ private slots:
     void linkClickedAgainWhileOpening();
     void enterClosesAbout();
     void helpText();
+    void helpNamesEverything();
     void helpWindow();
+    void helpFitsTheWorkArea();
 };
 
 void TestInfo::aboutWindow() {
@@ -209,11 +212,10 @@ void TestInfo::enterClosesAbout() {
 }
 
 void TestInfo::helpText() {
-    // The lines the help has always had stay, in their order; the paragraph
-    // on the church calendar's two commands comes after the month sheet's,
-    // and the one on reading its list after that.
+    // The lines the help has always had stay, in their order: the first
+    // sixteen open it, the address and the farewell close it.
     const QString email = QString::fromUtf8(settings::MakerEmail.data(), qsizetype(settings::MakerEmail.size()));
-    const QStringList expected{
+    const QStringList opening{
         "Эту программу можно использовать как ", "универсальный календарь. Она позволяет ",
         "определить день недели интересующей ", "Вас даты, вычислить количество дней до ",
         "заданной  Вами  даты,  отобразить ", "календарик на выбранный месяц, а также ",
@@ -221,25 +223,49 @@ void TestInfo::helpText() {
         "Номер года может лежать в пределах от ", "0 до 99999. В случае ошибки ввода даты, ",
         "производится  повторный  запрос. ", "Программа учитывает переход на",
         "григорианский календарь 14 (1ст.ст.) ", "февраля 1918 года. При необходимости ",
-        "можно  распечатать  календарик  на ", "нужный месяц.",
-        "«Пасха и праздники» покажет даты ", "Пасхи, праздников и постов любого ",
-        "года, «Старый и новый стиль» ", "переведёт дату со старого стиля ", "на новый и обратно.",
-        // How to read the church calendar's list, and the keys of its two windows.
-        "Строка над списком праздников ", "говорит, по какому стилю даты; ",
-        "у неподвижных праздников в скобках ", "дата по старому стилю. Красным — ",
-        "Пасха, двунадесятые и великие ", "праздники, жирным — Пасха и ",
-        "двунадесятые. Посты, сплошные ", "седмицы и дни поминовения усопших ",
-        "идут отдельно. В поле года Enter ", "показывает год, PgUp и PgDn — ",
-        "предыдущий и следующий; Ctrl+C ", "копирует список или пару дат.",
-        "Замечания и предложения шлите сюда: ", email, QString(25, QLatin1Char(' ')), "Удачи Вам! "};
-    QCOMPARE(HelpLines(), expected);
+        "можно  распечатать  календарик  на ", "нужный месяц."};
+    const QStringList closing{"Замечания и предложения шлите сюда: ", email, QString(25, QLatin1Char(' ')),
+                              "Удачи Вам! "};
+    const QStringList lines = HelpLines();
+    QCOMPARE(lines.mid(0, opening.size()), opening);
+    QCOMPARE(lines.mid(lines.size() - closing.size()), closing);
     // The memo holds the lines as they are, blanks included, each centred.
     AppFixture app(QDate(2024, 12, 14));
     QTextBlock block = HelpBox->HelpMemo->document()->begin();
-    for (qsizetype i = 0; i < expected.size(); ++i, block = block.next()) {
-        QCOMPARE(block.text(), expected[i]);
+    for (qsizetype i = 0; i < lines.size(); ++i, block = block.next()) {
+        QCOMPARE(block.text(), lines[i]);
         QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
+    QVERIFY(!block.isValid());
+}
+
+void TestInfo::helpNamesEverything() {
+    // The help describes all the program: every window of the menu beyond
+    // the first ones by its name, every key of the menu, the command line's
+    // options and where the lines of the day come from. A command added to
+    // the menu without a word in the help fails here.
+    AppFixture app(QDate(2024, 12, 14));
+    const QString text = HelpLines().join(QLatin1Char(' ')).simplified();
+    QStringList missing;
+    for (QAction* action : MainForm->findChildren<QAction*>()) {
+        const QString name = action->objectName();
+        if (name == "Easter1" || name == "Style1" || name == "Year1" || name == "Ics1") {
+            // «&Пасха и праздники...» is named «Пасха и праздники»; «Календарь на &год...» the same way.
+            QString caption = action->text().remove(QLatin1Char('&'));
+            if (caption.endsWith(QStringLiteral("..."))) caption.chop(3);
+            if (!text.contains(QStringLiteral("«%1»").arg(caption)) &&
+                !text.contains(QStringLiteral("«%1").arg(caption.section(QLatin1Char(' '), 0, 1))))
+                missing << caption;
+        }
+        for (const QKeySequence& key : action->shortcuts())
+            if (!text.contains(key.toString(QKeySequence::PortableText) + QStringLiteral(" — ")))
+                missing << key.toString(QKeySequence::PortableText);
+    }
+    for (const char* option : {"--ics", "--from", "--to", "--pdf", "--year", "--help"})
+        if (!text.contains(QLatin1String(option))) missing << QLatin1String(option);
+    for (const char* words : {"Repl.dat", "~/.local/share/tarvel-calendar", "PgUp", "Home", "PDF"})
+        if (!text.contains(QString::fromUtf8(words))) missing << QString::fromUtf8(words);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 void TestInfo::helpWindow() {
@@ -253,17 +279,26 @@ void TestInfo::helpWindow() {
     QVERIFY(HelpBox->HelpMemo->isReadOnly());
     HelpBox->show();
     QVERIFY(QTest::qWaitForWindowExposed(HelpBox));
-    // As it shows: the text fills the window, each line of it whole on one
-    // line of the screen, with nothing to scroll sideways, on the hint colour.
+    // As it shows: the text fills the window beside its scroll bar, as wide
+    // as it has always been, each line of it whole on one line of the
+    // screen, with nothing to scroll sideways, on the hint colour.
     QTextEdit* memo = HelpBox->HelpMemo;
     QCOMPARE(memo->geometry(), HelpBox->rect());
+    QCOMPARE(memo->viewport()->width(), THelpBox::TextWidth);
     for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
         QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
     QVERIFY(!memo->horizontalScrollBar()->isVisible());
-    // Every line is in sight: nothing is left below the window.
-    QVERIFY(int(memo->document()->size().height()) <= memo->viewport()->height());
     const QImage drawn = memo->viewport()->grab().toImage();
     QCOMPARE(drawn.pixelColor(1, drawn.height() / 2), platform::InfoColor());
+    // The text is longer than the window: the bar scrolls it to its last line.
+    QScrollBar* bar = memo->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->maximum() > 0);
+    const QTextBlock last = memo->document()->lastBlock();
+    QVERIFY(!memo->viewport()->rect().contains(memo->cursorRect(QTextCursor(last))));
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(bar->value() > 0);
+    QVERIFY2(memo->viewport()->rect().contains(memo->cursorRect(QTextCursor(last))), qPrintable(last.text()));
     // Typing does not change the text.
     const QString before = HelpBox->HelpMemo->toPlainText();
     QTest::keyClicks(HelpBox->HelpMemo, "abc");
@@ -273,6 +308,34 @@ void TestInfo::helpWindow() {
     MainForm->Contents1->trigger();
     QVERIFY(HelpBox->isVisible());
     QCOMPARE(MainForm->isEnabled(), true);
+    HelpBox->hide();
+}
+
+void TestInfo::helpFitsTheWorkArea() {
+    // Run on a screen of 420 pixels (ctest's tst_info_small_screen) the
+    // window is cut to the work area and moved into it; where there is room
+    // (the usual run) it keeps its height.
+    AppFixture app(QDate(2024, 12, 14));
+    HelpBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(HelpBox));
+    QCoreApplication::processEvents();
+    const QRect room = HelpBox->screen()->availableGeometry();
+    const QRect outer = HelpBox->frameGeometry();
+    QVERIFY2(room.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                  .arg(outer.x()).arg(outer.y()).arg(outer.width())
+                                                  .arg(outer.height()).arg(room.width()).arg(room.height())));
+    const int frame = outer.height() - HelpBox->height();
+    QCOMPARE(HelpBox->height(), std::min(THelpBox::PreferredHeight, room.height() - frame));
+    QCOMPARE(HelpBox->HelpMemo->geometry(), HelpBox->rect());
+    QCOMPARE(HelpBox->HelpMemo->viewport()->width(), THelpBox::TextWidth);
+    // Shown again after the user moved it down past the edge, it is back inside.
+    HelpBox->hide();
+    HelpBox->move(room.left() + 10, room.bottom() - 100);
+    HelpBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(HelpBox));
+    QCoreApplication::processEvents();
+    QVERIFY(room.contains(HelpBox->frameGeometry()));
+    HelpBox->hide();
 }
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
 // The line of the day: the window, its picks and its errors, with files of
-// our own in the current folder and a fixed seed.
+// our own in the current folder and in data folders of our own, and a fixed
+// seed.
 #include "AppFixture.h"
 #include "FileLines.h"
 
@@ -10,6 +11,7 @@
 #include "platform/TextFile.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QAccessible>
@@ -24,14 +26,17 @@
 namespace {
 
 // Starts the program in a folder holding Repl.dat with the given bytes (or
-// none), the generator seeded with `seed`.
+// none), the generator seeded with `seed`, the data folders the test's own,
+// filled by `prepare` (given them and the current folder) first.
 struct ProgramIn {
-    explicit ProgramIn(const std::optional<QByteArray>& repl, std::uint32_t seed = 5) {
+    explicit ProgramIn(const std::optional<QByteArray>& repl, std::uint32_t seed = 5,
+                       const std::function<void(const OwnDataFolders&, const QString&)>& prepare = {}) {
         previous = QDir::currentPath();
         if (repl) {
             QFile file(folder.filePath(QStringLiteral("Repl.dat")));
             if (file.open(QIODevice::WriteOnly)) file.write(*repl);
         }
+        if (prepare) prepare(data, folder.path());
         QDir::setCurrent(folder.path());
         app = std::make_unique<AppFixtureInFolder>(seed);
     }
@@ -43,6 +48,7 @@ struct ProgramIn {
     struct AppFixtureInFolder : AppFixture {
         explicit AppFixtureInFolder(std::uint32_t seed) : AppFixture(QDate(2024, 12, 14), seed, UseCurrentFolder) {}
     };
+    OwnDataFolders data;
     QTemporaryDir folder;
     QString previous;
     std::unique_ptr<AppFixtureInFolder> app;
@@ -61,6 +67,10 @@ private slots:
     void smallFiles();
     void threeLines();
     void fileElsewhereCountsAsMissing();
+    void dataFilePlaces_data();
+    void dataFilePlaces();
+    void foundInDataFolders_data();
+    void foundInDataFolders();
     void shippedFile();
     void linesStayOutOfTheAccessibleTree();
 };
@@ -108,6 +118,8 @@ void TestLineOfDay::smallFiles_data() {
     QTest::addColumn<QString>("startBox"); // the box at start-up, empty: none
     QTest::addColumn<QString>("shown");    // the line shown, at start and after each press
     QTest::addColumn<QString>("pressBox"); // the box at each press of «Следующая», empty: none
+    // An empty list answers «Следующая» with the index error, as it always
+    // has: the window has no other way to say there is nothing to show.
     const QString cannotOpen = QStringLiteral("Не удаётся открыть файл Repl.dat.");
     QTest::newRow("no Repl.dat") << false << QByteArray() << 0 << cannotOpen << QString() << kIndexError;
     QTest::newRow("an empty file") << true << QByteArray() << 0 << kIndexError << QString() << kIndexError;
@@ -188,6 +200,96 @@ void TestLineOfDay::fileElsewhereCountsAsMissing() {
     ProgramIn program(std::nullopt);
     QCOMPARE(program.app->boxes.size(), 1);
     QVERIFY(program.app->boxes[0].text.contains(QStringLiteral("Repl.dat")));
+}
+
+void TestLineOfDay::dataFilePlaces_data() {
+    // The variables as set ("<unset>": not at all), and the places that
+    // follow the current folder's and come before the prefix's.
+    QTest::addColumn<QString>("dataHome");
+    QTest::addColumn<QString>("dataDirs");
+    QTest::addColumn<QStringList>("places");
+    const QString unset = QStringLiteral("<unset>");
+    const QString home = QStringLiteral("~/.local/share/tarvel-calendar/Repl.dat"); // ~: the test's HOME
+    const QStringList system{QStringLiteral("/usr/local/share/tarvel-calendar/Repl.dat"),
+                             QStringLiteral("/usr/share/tarvel-calendar/Repl.dat")};
+    QTest::newRow("both unset: the defaults") << unset << unset << QStringList{home} + system;
+    QTest::newRow("both empty: the defaults") << "" << "" << QStringList{home} + system;
+    QTest::newRow("set: the user's, then the system's in their order")
+        << "/d/user" << "/d/b:/d/a"
+        << QStringList{"/d/user/tarvel-calendar/Repl.dat", "/d/b/tarvel-calendar/Repl.dat",
+                       "/d/a/tarvel-calendar/Repl.dat"};
+    QTest::newRow("relative paths ignored, a relative home falls back to the default")
+        << "user" << "rel:/d/a:./b:" << QStringList{home, "/d/a/tarvel-calendar/Repl.dat"};
+    QTest::newRow("a folder named twice is looked in once, by its clean name")
+        << "/d/a/" << "/d//a:/d/x/../a" << QStringList{"/d/a/tarvel-calendar/Repl.dat"};
+}
+
+void TestLineOfDay::dataFilePlaces() {
+    QFETCH(QString, dataHome);
+    QFETCH(QString, dataDirs);
+    QFETCH(QStringList, places);
+    OwnDataFolders own; // restores the variables afterwards
+    const auto set = [](const char* name, const QString& value) {
+        if (value == QLatin1String("<unset>")) qunsetenv(name);
+        else qputenv(name, value.toUtf8());
+    };
+    set("XDG_DATA_HOME", dataHome);
+    set("XDG_DATA_DIRS", dataDirs);
+    for (QString& place : places)
+        if (place.startsWith(QLatin1Char('~'))) place.replace(0, 1, QDir::homePath());
+    const QString prefix = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                           QStringLiteral("/../share/tarvel-calendar/Repl.dat"));
+    QCOMPARE(platform::DataFilePlaces(QStringLiteral("Repl.dat")),
+             QStringList{QStringLiteral("Repl.dat")} + places + QStringList{prefix});
+}
+
+void TestLineOfDay::foundInDataFolders_data() {
+    // Where Repl.dat lies (each with a line naming its place), and what the
+    // window shows at start-up: the line, or the box.
+    QTest::addColumn<QStringList>("where");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("only the user's") << QStringList{"user"} << "user" << "";
+    QTest::newRow("only the second system folder") << QStringList{"system2"} << "system2" << "";
+    QTest::newRow("the current folder before all") << QStringList{"current", "user", "system1"} << "current" << "";
+    QTest::newRow("the user's before the system's") << QStringList{"user", "system1", "system2"} << "user" << "";
+    QTest::newRow("the system folders in their order") << QStringList{"system1", "system2"} << "system1" << "";
+    QTest::newRow("~/.local/share when XDG_DATA_HOME is relative")
+        << QStringList{"relative-home", "system2"} << "home" << "";
+    // A file that is there but cannot be read is reported by its place, not
+    // passed over for the next one.
+    QTest::newRow("a folder in the user's place hides the system's")
+        << QStringList{"user-folder", "system1"} << ""
+        << "Не удаётся открыть файл %user/tarvel-calendar/Repl.dat.";
+    QTest::newRow("none anywhere") << QStringList{} << "" << "Не удаётся открыть файл Repl.dat.";
+}
+
+void TestLineOfDay::foundInDataFolders() {
+    QFETCH(QStringList, where);
+    QFETCH(QString, shown);
+    QFETCH(QString, box);
+    QString user;
+    const auto prepare = [&](const OwnDataFolders& data, const QString& current) {
+        user = data.user();
+        for (const QString& place : where) {
+            if (place == "user") QVERIFY(OwnDataFolders::Put(data.user(), "user\r\n"));
+            if (place == "system1") QVERIFY(OwnDataFolders::Put(data.system(1), "system1\r\n"));
+            if (place == "system2") QVERIFY(OwnDataFolders::Put(data.system(2), "system2\r\n"));
+            if (place == "user-folder") QVERIFY(QDir().mkpath(data.user() + "/tarvel-calendar/Repl.dat"));
+            if (place == "relative-home") {
+                // A relative XDG_DATA_HOME would name a folder under the
+                // current one; it is not read.
+                qputenv("XDG_DATA_HOME", "relative");
+                QVERIFY(OwnDataFolders::Put(current + "/relative", "relative\r\n"));
+                QVERIFY(OwnDataFolders::Put(data.home() + "/.local/share", "home\r\n"));
+            }
+        }
+    };
+    ProgramIn program(where.contains("current") ? std::optional<QByteArray>("current\r\n") : std::nullopt, 5, prepare);
+    QStringList boxes;
+    for (const RecordedBox& recorded : program.app->boxes) boxes << recorded.text;
+    QCOMPARE(boxes, box.isEmpty() ? QStringList{} : QStringList{QString(box).replace("%user", user)});
+    QCOMPARE(RepBox->RepMemo->toPlainText(), shown);
 }
 
 void TestLineOfDay::shippedFile() {
