@@ -25,6 +25,8 @@ public:
     QString RefusalText() const;
     // Steps from the year as typed; a text that names no year is refused instead.
     void stepBy(int steps) override;
+    // Whether the field holds a text typed and not yet taken.
+    bool Typing() const;
 
 signals:
     void refused(const QString& message);
