@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <new>
@@ -454,6 +455,10 @@ void TestQueries::pastedDates() {
             edit->selectAll();
             QApplication::clipboard()->setText(pasted);
             if (menu) {
+                // A menu of Qt's own would wait in a loop of its own: closed so, it pastes nothing.
+                QTimer::singleShot(1000, edit, [] {
+                    if (QWidget* open = QApplication::activePopupWidget()) open->close();
+                });
                 QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
                 QApplication::sendEvent(edit, &context);
                 auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -795,6 +795,11 @@ QWidget* PasteField(const QString& name, QScopedPointer<TIcsBox>& ics) {
     return ics->FromField;
 }
 
+// Closes a context menu left open.
+void CloseOwnMenu() {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
 QLineEdit* TextOf(QWidget* field) {
     if (auto* line = qobject_cast<QLineEdit*>(field)) return line;
     return field->findChild<QLineEdit*>();
@@ -902,6 +907,8 @@ void TestYear::pasteWays() {
             return QStringList();
         }
         QApplication::clipboard()->setText(pasted);
+        // A menu of Qt's own would wait in a loop of its own: closed so, it says nothing was pasted.
+        QTimer::singleShot(1000, text, [] { CloseOwnMenu(); });
         QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(4, 4), text->mapToGlobal(QPoint(4, 4)));
         QApplication::sendEvent(text, &context);
         QMenu* menu = nullptr;
@@ -929,6 +936,7 @@ void TestYear::pasteWays() {
     if (field != "year window") return;
     // The year field's menu keeps the spin box's steps, from the year as typed.
     QTest::keyClick(box, Qt::Key_Return);
+    QTimer::singleShot(1000, text, [] { CloseOwnMenu(); });
     QContextMenuEvent context(QContextMenuEvent::Keyboard, QPoint(4, 4), text->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(box, &context);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
