@@ -167,6 +167,13 @@ TYearRow::TYearRow(QWidget* window, const char* fieldName) {
     QObject::connect(Field, &TYearField::accepted, Message, [message] { TellBeside(message, {}); });
 }
 
+TYearRow::~TYearRow() {
+    // The window is going: its own part is gone, its children not yet. The
+    // field, losing the focus then, would take a year still typed and tell
+    // the window, whose handlers would run on what is left of it.
+    Field->blockSignals(true);
+}
+
 QHBoxLayout* TYearRow::Controls() const {
     auto* row = new QHBoxLayout;
     row->addWidget(Caption);

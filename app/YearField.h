@@ -56,6 +56,9 @@ class TYearRow {
 public:
     // The parts are the window's children; the field gets `fieldName`.
     TYearRow(QWidget* window, const char* fieldName);
+    ~TYearRow();
+    TYearRow(const TYearRow&) = delete;
+    TYearRow& operator=(const TYearRow&) = delete;
 
     QLabel* Caption;
     QToolButton* PrevButton;

@@ -155,6 +155,7 @@ private slots:
     void followsTheClock_data();
     void followsTheClock();
     void timerAcrossTheDay();
+    void yearTypedAsTheWindowGoes();
     void pastesTakenWhole_data();
     void pastesTakenWhole();
     void pasteWays_data();
@@ -771,6 +772,29 @@ void TestYear::timerAcrossTheDay() {
     QVERIFY(form->CardText().startsWith(QStringLiteral("6 мая 2027 года, четверг")));
     QVERIFY(form->CardText().contains(QStringLiteral("Сегодня")));
     QVERIFY(app.boxes.size() <= 1); // at most the main window's greeting
+}
+
+// A year still typed when a year window goes (the program quits, the session
+// ends) is not taken then: the window's handlers would run on what is left of
+// it (the Easter window's list was written into freed memory).
+void TestYear::yearTypedAsTheWindowGoes() {
+    for (const bool easter : {false, true}) {
+        QObject probe;
+        int taken = 0;
+        {
+            AppFixture app(QDate(2027, 5, 2));
+            if (easter) MainForm->Easter1->trigger();
+            else MainForm->Year1->trigger();
+            TYearField* field = easter ? MainForm->EasterForm->YearEdit : MainForm->YearForm->YearField;
+            QVERIFY(QTest::qWaitForWindowActive(field->window()));
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("2030"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+            QObject::connect(field, &QSpinBox::valueChanged, &probe, [&taken] { ++taken; });
+        }
+        QVERIFY2(taken == 0, easter ? "Easter window" : "year window");
+    }
 }
 
 namespace {
