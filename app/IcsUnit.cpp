@@ -1,6 +1,7 @@
 #include "IcsUnit.h"
 
 #include "Messages.h"
+#include "TrimmedPaste.h"
 #include "core/IcsExport.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
@@ -41,6 +42,7 @@ void TIcsBox::CreateControls(int fromYear) {
         field->setRange(IcsFirstYear, IcsLastYear);
         field->setValue(value);
         field->setAccessibleName(accessibleName);
+        RefuseLongPastes(field);
         return field;
     };
     const int first = std::clamp(fromYear, IcsFirstYear, IcsLastYear);

@@ -1,6 +1,7 @@
 #include "StyleUnit.h"
 
 #include "CopyKeys.h"
+#include "TrimmedPaste.h"
 #include "core/Parsers.h"
 #include "core/Text.h"
 #include "engine/CalendarRules.h"
@@ -156,8 +157,9 @@ TStyleForm::Side TStyleForm::CreateSide(const char* name, const QString& style, 
         w->setAccessibleName(caption + QLatin1Char(' ') + style);
         w->setAccessibleDescription(description);
     };
-    // No length limit: a pasted day or year loses its blanks when it is read,
-    // and a text that is too long is refused whole, never cut to another number.
+    // The length is Qt's own limit: a pasted day or year loses its blanks when
+    // it is read, and a paste past the limit is refused whole, never cut to
+    // another number.
     side.DayEdit = new QLineEdit(side.box);
     side.DayEdit->setFixedWidth(side.DayEdit->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
     field(side.DayEdit, "DayEdit", QStringLiteral("Число"), QStringLiteral("День месяца, от 1 до 31"));
@@ -187,6 +189,8 @@ TStyleForm::Side TStyleForm::CreateSide(const char* name, const QString& style, 
     // Typing replaces what the field holds; Up and Down step the number as typed.
     side.DayEdit->installEventFilter(this);
     side.YearEdit->installEventFilter(this);
+    RefuseLongPastes(side.DayEdit);
+    RefuseLongPastes(side.YearEdit);
     return side;
 }
 

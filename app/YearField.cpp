@@ -1,5 +1,6 @@
 #include "YearField.h"
 
+#include "TrimmedPaste.h"
 #include "core/Parsers.h"
 #include "engine/CalendarRules.h"
 #include "platform/ErrorHandler.h"
@@ -31,6 +32,10 @@ TYearField::TYearField(const QString& caption, QWidget* parent) : QSpinBox(paren
     setAccessibleName(caption);
     description_ = QStringLiteral("%1, от %2 до %3").arg(caption).arg(engine::MinYear).arg(engine::MaxYear);
     setAccessibleDescription(description_);
+    // A paste past what the text can hold would reach validate() already cut
+    // (10 MB of blanks before a year, cut to blanks alone, emptied the field):
+    // it is refused whole instead.
+    RefuseLongPastes(this);
 }
 
 QString TYearField::RefusalText() const {
@@ -74,6 +79,8 @@ bool TYearField::Commit() {
     return true;
 }
 
+bool TYearField::Typing() const { return lineEdit()->text() != textFromValue(value()); }
+
 void TYearField::stepBy(int steps) {
     // A step goes from the year as typed, not from the one shown before it.
     if (!Commit()) return;
@@ -111,7 +118,7 @@ void TYearField::focusInEvent(QFocusEvent* event) {
 void TYearField::focusOutEvent(QFocusEvent* event) {
     // Leaving the field takes what was typed; a refusal is told and the year
     // shown comes back into the field.
-    if (lineEdit()->text() != textFromValue(value())) Commit();
+    if (Typing()) Commit();
     QSpinBox::focusOutEvent(event);
 }
 
@@ -158,6 +165,13 @@ TYearRow::TYearRow(QWidget* window, const char* fieldName) {
     QLabel* message = Message;
     QObject::connect(Field, &TYearField::refused, Message, [message](const QString& text) { TellBeside(message, text); });
     QObject::connect(Field, &TYearField::accepted, Message, [message] { TellBeside(message, {}); });
+}
+
+TYearRow::~TYearRow() {
+    // The window is going: its own part is gone, its children not yet. The
+    // field, losing the focus then, would take a year still typed and tell
+    // the window, whose handlers would run on what is left of it.
+    Field->blockSignals(true);
 }
 
 QHBoxLayout* TYearRow::Controls() const {

@@ -25,6 +25,8 @@ public:
     QString RefusalText() const;
     // Steps from the year as typed; a text that names no year is refused instead.
     void stepBy(int steps) override;
+    // Whether the field holds a text typed and not yet taken.
+    bool Typing() const;
 
 signals:
     void refused(const QString& message);
@@ -54,6 +56,9 @@ class TYearRow {
 public:
     // The parts are the window's children; the field gets `fieldName`.
     TYearRow(QWidget* window, const char* fieldName);
+    ~TYearRow();
+    TYearRow(const TYearRow&) = delete;
+    TYearRow& operator=(const TYearRow&) = delete;
 
     QLabel* Caption;
     QToolButton* PrevButton;

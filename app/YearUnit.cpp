@@ -7,6 +7,8 @@
 #include "core/YearPage.h"
 #include "engine/CalendarRules.h"
 #include "engine/DayNumber.h"
+#include "platform/AppError.h"
+#include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -20,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -166,6 +169,13 @@ void TYearForm::CreateControls() {
     setTabOrder(PrintButton, PdfButton);
     setTabOrder(PdfButton, CloseButton);
     setTabOrder(CloseButton, PrevButton);
+
+    DayTimer = new QTimer(this);
+    DayTimer->setObjectName(QStringLiteral("DayTimer"));
+    DayTimer->setSingleShot(true);
+    // A coarse timer may wake a little early, before the day it waits for.
+    DayTimer->setTimerType(Qt::PreciseTimer);
+    connect(DayTimer, &QTimer::timeout, this, &TYearForm::DayTimerTick);
 }
 
 void TYearForm::ShowToday(std::int32_t todayNumber) {
@@ -208,9 +218,66 @@ void TYearForm::Refresh() {
 }
 
 void TYearForm::ShowCard() {
-    const QStringList lines = core::DayCardLines(selected_, today_);
+    cardDay_ = selected_;
+    PutCard();
+}
+
+void TYearForm::PutCard() {
+    if (cardDay_ < 0) return;
+    const QStringList lines = core::DayCardLines(cardDay_, today_);
     CardLabel->setText(lines.join(QStringLiteral("\n\n")));
     CardLabel->setAccessibleName(lines.join(QStringLiteral(". ")));
+}
+
+void TYearForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Shown again after a while, it catches up with the clock at once.
+    if (!DayTimer->isActive()) DayTimerTick();
+}
+
+void TYearForm::hideEvent(QHideEvent* event) {
+    // Closed, it waits for nothing: opened again, it starts from today.
+    DayTimer->stop();
+    QDialog::hideEvent(event);
+}
+
+void TYearForm::ArmDayTimer() {
+    // Armed for the start of the next day, but never for more than a minute:
+    // a machine that slept through midnight, or a clock set by hand, is seen
+    // within a minute of it. A wake that finds the awaited day not begun yet
+    // (a clock set back, or one that stands still) waits a few seconds at
+    // least, so that the timer never spins, whatever the clock does.
+    constexpr qint64 kLongestWait = 60 * 1000;
+    constexpr qint64 kRetryWait = 5 * 1000;
+    const platform::NextDay next = platform::NextDayStart();
+    qint64 wait = std::min(next.msecsAway, kLongestWait);
+    if (next.start == awaitedDayStart_) wait = std::max(wait, kRetryWait);
+    awaitedDayStart_ = next.msecsAway <= kLongestWait ? next.start : QDateTime();
+    DayTimer->start(int(wait));
+}
+
+void TYearForm::DayTimerTick() {
+    // No box here: nobody asked. A clock that has left the calendar's years
+    // names no day; the window keeps the one it shows.
+    try {
+        const platform::Today today = platform::ReadClock();
+        MoveToday(engine::DayNumber(today.year, today.month, today.day));
+    } catch (const platform::AppError&) {
+    }
+    ArmDayTimer();
+}
+
+void TYearForm::MoveToday(std::int32_t todayNumber) {
+    if (today_ < 0 || todayNumber == today_) return;
+    // A year being typed is the user's own move: the window stays where it is.
+    const bool follow = selected_ == today_ && !YearField->Typing();
+    if (follow && cardDay_ == today_) cardDay_ = todayNumber;
+    today_ = todayNumber;
+    if (follow)
+        SelectDay(todayNumber);
+    else
+        Grid->SetDays(year_, today_, selected_);
+    PutCard();
 }
 
 QString TYearForm::CardText() const { return CardLabel->text(); }

@@ -2,17 +2,21 @@
 // calendar's feasts and fasts, a card of the chosen day, printing and PDF.
 // Built the first time it is asked for. The grid is the year page of
 // core/YearPage drawn on paper, the same drawing that is printed; the card
-// and the screen reader's sentences come from core/DayCard.
+// and the screen reader's sentences come from core/DayCard. Left open, the
+// window follows the clock on its own: a new day moves today's ring and the
+// card's words, and the choice too where it stood on today.
 #pragma once
 
 #include "YearField.h"
 
+#include <QDateTime>
 #include <QDialog>
 
 #include <cstdint>
 
 class QLabel;
 class QPushButton;
+class QTimer;
 class QToolButton;
 
 // The keys of the year window, as its help line and the grid's description give them.
@@ -57,6 +61,7 @@ public:
     QPushButton* PrintButton;
     QPushButton* PdfButton;
     QPushButton* CloseButton;
+    QTimer* DayTimer; // reads the clock again when the day may have changed
 
     // Opens on today: its year shown, the day chosen and its card.
     void ShowToday(std::int32_t todayNumber);
@@ -67,9 +72,14 @@ public:
     void SelectDay(std::int32_t dayNumber);
     // Shows the chosen day's card.
     void ShowCard();
+    // Today from a fresh clock reading; the timer is armed again. A window
+    // whose choice stood on today moves with it (into the next year at New
+    // Year), and so does a card of today; one moved elsewhere keeps its place.
+    void DayTimerTick();
 
     std::int32_t Year() const { return year_; }
     std::int32_t Selected() const { return selected_; }
+    std::int32_t Today() const { return today_; }
     QString CardText() const;
 
     void PrintYear();
@@ -78,13 +88,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void CreateControls();
     bool GridKey(int key);
     void Refresh();
+    void PutCard();
+    void ArmDayTimer();
+    void MoveToday(std::int32_t todayNumber);
     TYearRow yearRow_;
     std::int32_t year_ = 0;
     std::int32_t today_ = -1;
     std::int32_t selected_ = -1;
+    std::int32_t cardDay_ = -1;   // the day the card tells of
+    QDateTime awaitedDayStart_; // the day start the timer was last armed for
 };

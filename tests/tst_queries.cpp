@@ -11,10 +11,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <new>
@@ -442,22 +445,42 @@ void TestQueries::pastedDates() {
     QFETCH(int, storedYear);
     QFETCH(int, storedDay);
     AppFixture app(QDate(2024, 12, 14));
-    app.script.add([&](QWidget*) {
-        CalBox->DayEdit->setText(QStringLiteral("5"));
-        QLineEdit* edit = yearField ? CalBox->YearEdit : CalBox->DayEdit;
-        edit->setFocus();
-        edit->selectAll();
-        QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit->text(), field);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    CalBox->exec();
-    QCOMPARE(app.script.pending(), 0);
-    const DateEntry entry = CalBox->Entry();
-    QCOMPARE(entry.EntryStatus, EntryAccepted);
-    QCOMPARE(entry.EntryYear, storedYear);
-    QCOMPARE(entry.EntryDay, storedDay);
+    // By the paste keys, and by the field's context menu.
+    for (const bool menu : {false, true}) {
+        app.script.add([&](QWidget*) {
+            CalBox->DayEdit->setText(QStringLiteral("5"));
+            CalBox->YearEdit->setText(QStringLiteral("2024"));
+            QLineEdit* edit = yearField ? CalBox->YearEdit : CalBox->DayEdit;
+            edit->setFocus();
+            edit->selectAll();
+            QApplication::clipboard()->setText(pasted);
+            if (menu) {
+                // A menu of Qt's own would wait in a loop of its own: closed so, it pastes nothing.
+                QTimer::singleShot(1000, edit, [] {
+                    if (QWidget* open = QApplication::activePopupWidget()) open->close();
+                });
+                QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
+                QApplication::sendEvent(edit, &context);
+                auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(popup);
+                // «Вставить» is the item that shows the paste key.
+                const QString key = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+                for (QAction* action : popup->actions())
+                    if (action->text().endsWith(key)) action->trigger();
+                popup->close();
+            } else {
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            }
+            QCOMPARE(edit->text(), field);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        CalBox->exec();
+        QCOMPARE(app.script.pending(), 0);
+        const DateEntry entry = CalBox->Entry();
+        QCOMPARE(entry.EntryStatus, EntryAccepted);
+        QCOMPARE(entry.EntryYear, storedYear);
+        QCOMPARE(entry.EntryDay, storedDay);
+    }
 }
 
 // A program left open overnight: the first answer after midnight comes

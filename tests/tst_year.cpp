@@ -1,10 +1,14 @@
 // The year at a glance: the day grid of every month against Qt's own Julian
 // and Gregorian calendars, the marks where the church calendar puts them, the
 // page as a PDF (its text and its red), the card and the screen reader's
-// sentences, the window's keys, and the command line.
+// sentences, the window's keys, the window left open across midnight, the
+// command line, and pastes into the fields of the program's own windows.
 #include "AppFixture.h"
 
+#include "EasterUnit.h"
+#include "IcsUnit.h"
 #include "MainUnit.h"
+#include "StyleUnit.h"
 #include "YearField.h"
 #include "YearUnit.h"
 #include "core/DayCard.h"
@@ -15,6 +19,7 @@
 #include "engine/CalendarRules.h"
 #include "engine/ChurchCalendar.h"
 #include "engine/DayNumber.h"
+#include "platform/Clock.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
 
@@ -22,6 +27,12 @@
 #include <QMenu>
 #include <QApplication>
 #include <QCalendar>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -141,6 +152,14 @@ private slots:
     void windowKeys();
     void windowYearControls();
     void windowClickAndDark();
+    void followsTheClock_data();
+    void followsTheClock();
+    void timerAcrossTheDay();
+    void yearTypedAsTheWindowGoes();
+    void pastesTakenWhole_data();
+    void pastesTakenWhole();
+    void pasteWays_data();
+    void pasteWays();
     void commandLine_data();
     void commandLine();
 };
@@ -600,6 +619,365 @@ void TestYear::windowClickAndDark() {
         QCOMPARE(CountPixels(shot, feast, +blue), 0);
         form->close();
     }
+}
+
+namespace {
+
+QDate ProgramDate(std::int32_t dayNumber) {
+    const engine::CivilDate date = engine::DateFromDayNumber(dayNumber);
+    return {date.year, date.month, date.day};
+}
+
+// Whether today's blue ring is drawn around a day of the grid.
+bool Ringed(TYearForm* form, std::int32_t dayNumber) {
+    core::YearPageOptions options;
+    options.title = false;
+    const QRect cell = CellOf(QRectF(form->Grid->rect()), form->Year(), dayNumber, options).toAlignedRect();
+    if (cell.isEmpty()) return false;
+    const QImage shot = form->Grid->grab().toImage();
+    return CountPixels(shot, cell, [](const QColor& c) { return c.blue() > 140 && c.red() < 80; }) > 5;
+}
+
+} // namespace
+
+// Left open across midnight (or a clock set by hand), the window moves on to
+// the new day on its own: the ring, the card's «Сегодня», and the choice where
+// it stood on today; where the user moved elsewhere, the choice stays.
+void TestYear::followsTheClock_data() {
+    QTest::addColumn<QDateTime>("opened");
+    QTest::addColumn<QString>("move");    // what the user did before: nothing, keys, card, typing
+    QTest::addColumn<QDateTime>("later"); // the clock at the timer's wake
+    QTest::addColumn<QDate>("chosen");    // the day chosen after it
+    QTest::addColumn<QDate>("today");     // the day ringed after it
+    QTest::addColumn<QString>("card");    // the card's first line and its distance from today
+    QTest::addColumn<QString>("title");
+    const auto at = [](int y, int m, int d, QTime time) { return QDateTime(QDate(y, m, d), time); };
+    const QTime beforeMidnight(23, 59, 35);
+    const QTime afterMidnight(0, 0, 0, 500);
+    QTest::newRow("midnight, on today") << at(2027, 5, 2, beforeMidnight) << "" << at(2027, 5, 3, afterMidnight)
+                                        << QDate(2027, 5, 3) << QDate(2027, 5, 3)
+                                        << "3 мая 2027 года, понедельник|Сегодня" << "Календарь на 2027 год";
+    QTest::newRow("New Year, on today: the next year shown")
+        << at(2027, 12, 31, beforeMidnight) << "" << at(2028, 1, 1, afterMidnight) << QDate(2028, 1, 1)
+        << QDate(2028, 1, 1) << "1 января 2028 года, суббота|Сегодня" << "Календарь на 2028 год";
+    QTest::newRow("moved a week on with the keys: the choice stays, the card says yesterday")
+        << at(2027, 5, 2, beforeMidnight) << "keys" << at(2027, 5, 3, afterMidnight) << QDate(2027, 5, 9)
+        << QDate(2027, 5, 3) << "2 мая 2027 года, воскресенье|Вчера" << "Календарь на 2027 год";
+    QTest::newRow("another day's card counts from the new day")
+        << at(2027, 5, 2, beforeMidnight) << "card" << at(2027, 5, 3, afterMidnight) << QDate(2027, 10, 14)
+        << QDate(2027, 5, 3) << "14 октября 2027 года, четверг|Через 164 дня" << "Календарь на 2027 год";
+    QTest::newRow("New Year while a year is typed: the window stays")
+        << at(2027, 12, 31, beforeMidnight) << "typing" << at(2028, 1, 1, afterMidnight) << QDate(2027, 12, 31)
+        << QDate() << "31 декабря 2027 года, пятница|Вчера" << "Календарь на 2027 год";
+    QTest::newRow("a clock set back two days") << at(2027, 5, 2, QTime(12, 0)) << "" << at(2027, 4, 30, QTime(12, 0))
+                                               << QDate(2027, 4, 30) << QDate(2027, 4, 30)
+                                               << "30 апреля 2027 года, пятница|Сегодня" << "Календарь на 2027 год";
+    QTest::newRow("a machine woken a week later") << at(2027, 5, 2, QTime(12, 0)) << "" << at(2027, 5, 9, QTime(8, 0))
+                                                  << QDate(2027, 5, 9) << QDate(2027, 5, 9)
+                                                  << "9 мая 2027 года, воскресенье|Сегодня" << "Календарь на 2027 год";
+    QTest::newRow("a clock run off the calendar: the window keeps its day")
+        << at(2027, 5, 2, QTime(12, 0)) << "" << QDateTime(QDate(100000, 1, 1), QTime(0, 0, 1)) << QDate(2027, 5, 2)
+        << QDate(2027, 5, 2) << "2 мая 2027 года, воскресенье|Сегодня" << "Календарь на 2027 год";
+}
+
+void TestYear::followsTheClock() {
+    QFETCH(QDateTime, opened);
+    QFETCH(QString, move);
+    QFETCH(QDateTime, later);
+    QFETCH(QDate, chosen);
+    QFETCH(QDate, today);
+    QFETCH(QString, card);
+    QFETCH(QString, title);
+    AppFixture app(opened);
+    MainForm->Year1->trigger();
+    TYearForm* form = MainForm->YearForm;
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    app.boxes.clear();
+    auto* timer = form->findChild<QTimer*>(QStringLiteral("DayTimer"));
+    QVERIFY(timer && timer->isActive());
+    // Until the next day begins, a minute at most.
+    const qint64 toMidnight = opened.msecsTo(QDateTime(opened.date().addDays(1), QTime(0, 0)));
+    QCOMPARE(qint64(timer->interval()), std::min<qint64>(toMidnight, 60 * 1000));
+    const std::int32_t before = form->Selected();
+    QVERIFY(Ringed(form, before));
+    if (move == "keys") {
+        QTest::keyClick(form->Grid, Qt::Key_Down);
+    } else if (move == "card") {
+        form->SelectDay(Day(2027, 10, 14));
+        QTest::keyClick(form->Grid, Qt::Key_Return);
+    } else if (move == "typing") {
+        form->YearField->setFocus();
+        form->YearField->selectAll();
+        QTest::keyClicks(form->YearField, QStringLiteral("2030"));
+    }
+
+    platform::SetClockMomentForTesting(later);
+    form->DayTimerTick(); // its time has come
+    QCOMPARE(ProgramDate(form->Selected()), chosen);
+    QCOMPARE(ProgramDate(form->Today()), today.isValid() ? today : QDate(2028, 1, 1));
+    if (today.isValid()) {
+        QVERIFY(Ringed(form, Day(today.year(), today.month(), today.day())));
+        if (Day(today.year(), today.month(), today.day()) != before) QVERIFY(!Ringed(form, before));
+    } else {
+        QVERIFY(!Ringed(form, before)); // today is in the next year, not on this page
+    }
+    const QStringList lines = form->CardText().split(QStringLiteral("\n\n"));
+    QCOMPARE(lines.value(0) + QLatin1Char('|') + lines.value(2), card);
+    QCOMPARE(form->CardLabel->accessibleName(), lines.join(QStringLiteral(". ")));
+    QCOMPARE(form->windowTitle(), title);
+    QCOMPARE(form->Grid->accessibleName(), core::DaySentence(form->Selected()));
+    if (move == "typing") QCOMPARE(form->YearField->text(), QStringLiteral("2030"));
+    else QCOMPARE(form->YearField->value(), chosen.year());
+    QVERIFY(timer->isActive());
+    QVERIFY(app.boxes.isEmpty());
+}
+
+// The timer waits for the next day's first moment, a minute at most, never
+// spins on a clock that stands still, stops with the window, and the window
+// opened again catches up with the clock at once. Opened a moment before
+// midnight with the clock running on, it already shows the new day.
+void TestYear::timerAcrossTheDay() {
+    AppFixture app(QDateTime(QDate(2027, 5, 2), QTime(23, 59, 47)));
+    MainForm->Year1->trigger();
+    TYearForm* form = MainForm->YearForm;
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QTimer* timer = form->DayTimer;
+    QCOMPARE(timer->interval(), 13 * 1000);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    // A clock that stands a moment before the new day: each wake waits five
+    // seconds for the next, not the few milliseconds left.
+    platform::SetClockMomentForTesting(QDateTime(QDate(2027, 5, 2), QTime(23, 59, 59, 990)));
+    for (int wake = 0; wake < 2; ++wake) {
+        form->DayTimerTick();
+        QCOMPARE(timer->interval(), 5 * 1000);
+        QCOMPARE(form->Selected(), Day(2027, 5, 2));
+    }
+    platform::SetClockMomentForTesting(QDateTime(QDate(2027, 5, 3), QTime(0, 0, 1)));
+    QVERIFY(QTest::qWaitFor([&] { return form->Selected() == Day(2027, 5, 3); }, 7000)); // the timer's own wake
+    QCOMPARE(timer->interval(), 60 * 1000);
+
+    // Closed, it waits for nothing; shown again without the menu (as the
+    // desktop may bring it back), it catches up at once.
+    form->close();
+    QVERIFY(!timer->isActive());
+    platform::SetClockMomentForTesting(QDateTime(QDate(2027, 5, 5), QTime(9, 0)));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->Selected(), Day(2027, 5, 5));
+    QVERIFY(form->CardText().contains(QStringLiteral("Сегодня")));
+    QVERIFY(timer->isActive());
+    form->close();
+
+    // The clock moves on 200 ms at each reading, across midnight, as the menu
+    // opens the window: the window shows the day the clock has reached.
+    platform::SetClockMomentForTesting(QDateTime(QDate(2027, 5, 5), QTime(23, 59, 59, 900)), 200);
+    MainForm->Year1->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->Selected(), Day(2027, 5, 6));
+    QCOMPARE(form->Today(), Day(2027, 5, 6));
+    QVERIFY(form->CardText().startsWith(QStringLiteral("6 мая 2027 года, четверг")));
+    QVERIFY(form->CardText().contains(QStringLiteral("Сегодня")));
+    QVERIFY(app.boxes.size() <= 1); // at most the main window's greeting
+}
+
+// A year still typed when a year window goes (the program quits, the session
+// ends) is not taken then: the window's handlers would run on what is left of
+// it (the Easter window's list was written into freed memory).
+void TestYear::yearTypedAsTheWindowGoes() {
+    for (const bool easter : {false, true}) {
+        QObject probe;
+        int taken = 0;
+        {
+            AppFixture app(QDate(2027, 5, 2));
+            if (easter) MainForm->Easter1->trigger();
+            else MainForm->Year1->trigger();
+            TYearField* field = easter ? MainForm->EasterForm->YearEdit : MainForm->YearForm->YearField;
+            QVERIFY(QTest::qWaitForWindowActive(field->window()));
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("2030"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+            QObject::connect(field, &QSpinBox::valueChanged, &probe, [&taken] { ++taken; });
+        }
+        QVERIFY2(taken == 0, easter ? "Easter window" : "year window");
+    }
+}
+
+namespace {
+
+// The fields of the program's own windows a paste may reach, by name.
+QWidget* PasteField(const QString& name, QScopedPointer<TIcsBox>& ics) {
+    if (name == "year window") {
+        MainForm->Year1->trigger();
+        return MainForm->YearForm->YearField;
+    }
+    if (name == "Easter window") {
+        MainForm->Easter1->trigger();
+        return MainForm->EasterForm->YearEdit;
+    }
+    if (name.startsWith(QLatin1String("converter"))) {
+        MainForm->Style1->trigger();
+        return name.endsWith(QLatin1String("day")) ? MainForm->StyleForm->OldStyle.DayEdit
+                                                    : MainForm->StyleForm->NewStyle.YearEdit;
+    }
+    ics.reset(new TIcsBox(2027));
+    ics->show();
+    return ics->FromField;
+}
+
+// Closes a context menu left open.
+void CloseOwnMenu() {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+QLineEdit* TextOf(QWidget* field) {
+    if (auto* line = qobject_cast<QLineEdit*>(field)) return line;
+    return field->findChild<QLineEdit*>();
+}
+
+} // namespace
+
+// A paste longer than a field takes (Qt's 32,767 characters) is refused whole,
+// the field's text kept: never cut to its first characters, which named
+// another number or only blanks. A paste that fits is taken.
+void TestYear::pastesTakenWhole_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("whole"); // over the whole text; else at its end
+    QTest::addColumn<bool>("taken");
+    const QString tenMegabytes = QString(10 * 1024 * 1024, QLatin1Char(' ')) + QStringLiteral("2031");
+    const QString fifteenThenNine = QStringLiteral("15") + QString(32770, QLatin1Char(' ')) + QStringLiteral("9");
+    const QString longestYear = QString(32767 - 4, QLatin1Char(' ')) + QStringLiteral("2031");
+    const QString pastLongest = QString(32768 - 4, QLatin1Char(' ')) + QStringLiteral("2031");
+    for (const char* field : {"year window", "Easter window", "converter day", "converter year", "export"}) {
+        const QString f = QString::fromLatin1(field);
+        QTest::newRow(qPrintable(f + ": a year")) << f << "2031" << true << true;
+        QTest::newRow(qPrintable(f + ": 10 MB of blanks and a year")) << f << tenMegabytes << true << false;
+        QTest::newRow(qPrintable(f + ": 15, 32,770 blanks, 9")) << f << fifteenThenNine << true << false;
+        QTest::newRow(qPrintable(f + ": 32,768 characters")) << f << pastLongest << true << false;
+        // Beside the text the field keeps, one character is already too many.
+        QTest::newRow(qPrintable(f + ": 32,767 characters after the text")) << f << longestYear << false << false;
+    }
+    // The most a field holds, blanks and a year, is still a year where blanks are allowed.
+    for (const char* field : {"year window", "converter year"})
+        QTest::newRow(qPrintable(QString::fromLatin1(field) + ": 32,767 characters"))
+            << QString::fromLatin1(field) << longestYear << true << true;
+}
+
+void TestYear::pastesTakenWhole() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(bool, whole);
+    QFETCH(bool, taken);
+    AppFixture app(QDate(2027, 5, 2));
+    app.boxes.clear();
+    QScopedPointer<TIcsBox> ics;
+    QWidget* box = PasteField(field, ics);
+    QVERIFY(QTest::qWaitForWindowExposed(box->window()));
+    QLineEdit* text = TextOf(box);
+    box->setFocus();
+    if (whole) text->selectAll();
+    else text->end(false);
+    const QString before = text->text();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    if (!taken) {
+        QCOMPARE(text->text().size(), before.size());
+        QCOMPARE(text->text(), before);
+        QVERIFY(app.boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(text->text().trimmed(), QStringLiteral("2031"));
+    // And it counts as the year typed would.
+    if (field == "converter day") return; // no 2031st day: the converter says so, as typed
+    QTest::keyClick(box, Qt::Key_Return);
+    if (field == "year window") QCOMPARE(MainForm->YearForm->Year(), 2031);
+    if (field == "Easter window") QCOMPARE(MainForm->EasterForm->Year(), 2031);
+    if (field == "converter year") QVERIFY(MainForm->StyleForm->DiffLabel->text().contains(QStringLiteral("2031")));
+    if (field == "export") QCOMPARE(ics->FromField->value(), 2031);
+    QVERIFY(app.boxes.isEmpty());
+}
+
+// Every way a paste reaches a field goes through the same check: the keys,
+// the field's context menu, and a drop where the field takes one (a spin
+// box takes none).
+void TestYear::pasteWays_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("way"); // menu, drop
+    for (const char* field : {"year window", "converter year", "export"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, menu").arg(QLatin1String(field))))
+            << QString::fromLatin1(field) << QStringLiteral("menu");
+    QTest::newRow("converter day, drop") << "converter day" << "drop";
+    QTest::newRow("converter year, drop") << "converter year" << "drop";
+}
+
+void TestYear::pasteWays() {
+    QFETCH(QString, field);
+    QFETCH(QString, way);
+    AppFixture app(QDate(2027, 5, 2));
+    QScopedPointer<TIcsBox> ics;
+    QWidget* box = PasteField(field, ics);
+    QVERIFY(QTest::qWaitForWindowExposed(box->window()));
+    app.boxes.clear(); // the Easter greeting at start-up
+    QLineEdit* text = TextOf(box);
+    const QString before = text->text();
+    auto paste = [&](const QString& pasted) {
+        box->setFocus();
+        text->selectAll();
+        if (way == "drop") {
+            // Dropped where the text begins: in an empty field, as the text
+            // stands in a full one.
+            if (pasted.size() < 10) text->clear();
+            QMimeData data;
+            data.setText(pasted);
+            QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(text, &enter);
+            QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(text, &drop);
+            return QStringList();
+        }
+        QApplication::clipboard()->setText(pasted);
+        // A menu of Qt's own would wait in a loop of its own: closed so, it says nothing was pasted.
+        QTimer::singleShot(1000, text, [] { CloseOwnMenu(); });
+        QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(4, 4), text->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(text, &context);
+        QMenu* menu = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+        if (!menu) return QStringList{QStringLiteral("no menu")};
+        QStringList names;
+        QAction* pasteAction = nullptr;
+        // «Вставить» is the item that shows the paste key.
+        const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* action : menu->actions()) {
+            names << action->text();
+            if (action->text().endsWith(QLatin1Char('\t') + pasteKey)) pasteAction = action;
+        }
+        if (pasteAction) pasteAction->trigger();
+        menu->close();
+        return names;
+    };
+    const QStringList items = paste(QString(40000, QLatin1Char(' ')) + QStringLiteral("2031"));
+    QCOMPARE(text->text(), before);
+    QVERIFY2(way != "menu" || items.size() > 1, qPrintable(items.join(QLatin1Char(','))));
+    paste(QStringLiteral("20"));
+    QCOMPARE(text->text(), QStringLiteral("20"));
+    QVERIFY(app.boxes.isEmpty());
+    if (field != "year window") return;
+    // The year field's menu keeps the spin box's steps, from the year as typed.
+    QTest::keyClick(box, Qt::Key_Return);
+    QTimer::singleShot(1000, text, [] { CloseOwnMenu(); });
+    QContextMenuEvent context(QContextMenuEvent::Keyboard, QPoint(4, 4), text->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(box, &context);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QString down = QCoreApplication::translate("QAbstractSpinBox", "Step &down");
+    const QList<QAction*> actions = menu->actions();
+    const auto step = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == down; });
+    QVERIFY(step != actions.end() && (*step)->isEnabled());
+    (*step)->trigger();
+    menu->close();
+    QCOMPARE(MainForm->YearForm->Year(), 19);
 }
 
 void TestYear::commandLine_data() {
