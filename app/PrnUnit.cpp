@@ -92,8 +92,9 @@ QImage TCalForm::PageImage() {
 
 void TCalForm::PrnBtnClick() {
     const QImage image = PageImage();
-    if (!platform::PrintImageOnCurrentPrinter(image, size()))
-        platform::ShowMessageBox(QStringLiteral("Ошибка печати!"), QStringLiteral(" Календарь"),
-                                 platform::BoxIcon::Error);
+    const platform::PrintOutcome printed = platform::PrintImageOnCurrentPrinter(image, size());
+    if (printed.result != platform::PrintResult::Printed)
+        platform::ShowMessageBox(platform::PrintFailureText(QStringLiteral("Ошибка печати!"), printed),
+                                 QStringLiteral(" Календарь"), platform::BoxIcon::Error);
     CalForm->done(QDialog::Rejected);
 }

@@ -266,11 +266,12 @@ void TYearForm::keyPressEvent(QKeyEvent* event) {
 
 void TYearForm::PrintYear() {
     const int year = year_;
-    const platform::PrintResult result = platform::PrintDrawingOnCurrentPrinter(
+    const platform::PrintOutcome printed = platform::PrintDrawingOnCurrentPrinter(
         QStringLiteral("Календарь на %1 год").arg(year),
         [year](QPainter& painter, const QRectF& page) { core::DrawYearPage(painter, page, year, {}); }, this);
-    if (result == platform::PrintResult::Failed)
-        platform::ShowMessageBox(QStringLiteral("Ошибка печати!"), QStringLiteral(" Календарь"), platform::BoxIcon::Error);
+    if (printed.result == platform::PrintResult::Failed)
+        platform::ShowMessageBox(platform::PrintFailureText(QStringLiteral("Ошибка печати!"), printed),
+                                 QStringLiteral(" Календарь"), platform::BoxIcon::Error);
 }
 
 void TYearForm::SavePdf() {

@@ -140,8 +140,8 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
             return UsageError(line);
         }
         const QCoreApplication application(argc, argv);
-        QString error;
-        if (!WriteIcs(parser.value(ics), *first, *last, &error)) return Failure(error);
+        if (const platform::Status written = WriteIcs(parser.value(ics), *first, *last); !written)
+            return Failure(written.error());
         return 0;
     }
     if (parser.isSet(pdf)) {

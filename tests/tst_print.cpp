@@ -3,6 +3,7 @@
 // cannot be done.
 //   tst_print print      -- TARVEL_PDF_OUT names the folder the queue writes each job to
 //   tst_print failure    -- run with a default printer that cannot print
+//   tst_print missingModule -- run copied away from the printing module
 #include "AppFixture.h"
 
 #include "CalUnit.h"
@@ -10,6 +11,8 @@
 #include "PrnUnit.h"
 #include "YearUnit.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Module.h"
+#include "platform/PrintModule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +75,7 @@ private slots:
     void printYear_data();
     void printYear();
     void yearFailure();
+    void missingModule();
 };
 
 void TestPrint::print_data() {
@@ -238,6 +242,26 @@ void TestPrint::yearFailure() {
     QCOMPARE(app.boxes[0].text, QStringLiteral("Ошибка печати!"));
     QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Error);
     QVERIFY(MainForm->YearForm->isVisible()); // the window stays, for another try
+}
+
+// Both prints say which file they miss, on a line under the box's own text,
+// and the program goes on.
+void TestPrint::missingModule() {
+    const QString module = platform::ModulePath(platform::PrintModuleName);
+    if (QFileInfo::exists(module)) QSKIP("run through ctest, copied away from the printing module");
+    const QString text = QStringLiteral("Ошибка печати!\rНе удалось загрузить модуль печати: файла «%1» нет.").arg(module);
+    AppFixture app(QDate(2027, 5, 2));
+    app.boxes.clear();
+    PrintSheet(app, QStringLiteral("2003"), 0);
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text, text);
+    QCOMPARE(app.boxes[0].caption, QStringLiteral(" Календарь"));
+    QVERIFY(!CalForm->isVisible());
+    PrintYear(app);
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text, text);
+    QCOMPARE(app.script.pending(), 1); // no print dialog without the module
+    QVERIFY(MainForm->YearForm->isVisible());
 }
 
 int main(int argc, char** argv) {
