@@ -75,6 +75,7 @@ private slots:
     void printYear_data();
     void printYear();
     void yearFailure();
+    void yearCancelled();
     void missingModule();
 };
 
@@ -242,6 +243,23 @@ void TestPrint::yearFailure() {
     QCOMPARE(app.boxes[0].text, QStringLiteral("Ошибка печати!"));
     QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Error);
     QVERIFY(MainForm->YearForm->isVisible()); // the window stays, for another try
+}
+
+// Closing the print dialog is the user's own choice: no box, no job.
+void TestPrint::yearCancelled() {
+    const QString out = qEnvironmentVariable("TARVEL_PDF_OUT");
+    if (out.isEmpty()) QSKIP("run through ctest, which starts the print server");
+    AppFixture app(QDate(2027, 5, 2));
+    MainForm->Year1->trigger();
+    app.boxes.clear();
+    app.script.add([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    const QStringList start = Pdfs(out);
+    QTest::mouseClick(MainForm->YearForm->PrintButton, Qt::LeftButton);
+    QCOMPARE(app.script.pending(), 0); // the print dialog was shown
+    QVERIFY2(app.boxes.isEmpty(), app.boxes.isEmpty() ? "" : qPrintable(app.boxes[0].text));
+    QVERIFY(MainForm->YearForm->isVisible());
+    QTest::qWait(1000);
+    QCOMPARE(NewPdfs(out, start), QStringList());
 }
 
 // Both prints say which file they miss, on a line under the box's own text,
