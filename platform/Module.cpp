@@ -42,8 +42,9 @@ bool ReadAt(QFile& file, quint64 offset, T& value) {
 
 // Whether every table and segment that the file's ELF header places lies
 // inside the file. A copy cut short anywhere fails: the section table, which
-// the linker puts last, goes first. The plugin loader checks only what it
-// maps, so a module cut in its debugging data would load and hide the damage.
+// the linker puts last, is the first thing a cut loses. The plugin loader
+// checks only what it maps, so a module cut in its debugging data would load
+// and hide the damage.
 template <typename Header, typename Segment>
 bool ElfTablesInside(QFile& file) {
     const quint64 size = quint64(file.size());
@@ -54,8 +55,8 @@ bool ElfTablesInside(QFile& file) {
     Header header;
     if (!ReadAt(file, 0, header)) return false;
     if (!inside(header.e_shoff, header.e_shnum, header.e_shentsize)) return false;
-    if (!inside(header.e_phoff, header.e_phnum, header.e_phentsize) || header.e_phentsize < sizeof(Segment))
-        return false;
+    if (!inside(header.e_phoff, header.e_phnum, header.e_phentsize)) return false;
+    if (header.e_phnum > 0 && header.e_phentsize < sizeof(Segment)) return false;
     for (quint64 i = 0; i < header.e_phnum; ++i) {
         Segment segment;
         if (!ReadAt(file, header.e_phoff + i * header.e_phentsize, segment)) return false;
@@ -94,6 +95,8 @@ Result<QObject*> LoadModuleObject(const char* name, const char* iid) {
     if (!file.exists()) return Fail(QStringLiteral("файла «%1» нет").arg(path));
     // Not a regular file: reading a pipe for its metadata would wait forever.
     if (!file.isFile()) return Fail(ForeignModuleText(name));
+    // Else the plugin loader would call it foreign.
+    if (!file.isReadable()) return Fail(QStringLiteral("нет права читать файл «%1»").arg(path));
 
     // Mapped, a copy cut short would end the program with SIGBUS at its first
     // page past the end of the file.

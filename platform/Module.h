@@ -37,7 +37,7 @@ QString ForeignModuleText(const char* name);
 // be loaded is tried again at the next call, so that one put in place while
 // the program runs is found. The failure's message completes a sentence:
 // «файла «…/tarvel-ics.so» нет», «файл «…» — не модуль этой программы»,
-// «файл «…» — модуль другой версии программы».
+// «файл «…» — модуль другой версии программы», «нет права читать файл «…»».
 template <typename Interface>
 Result<Interface*> LoadModule(const char* name) {
     const Result<QObject*> root = detail::LoadModuleObject(name, qobject_interface_iid<Interface*>());

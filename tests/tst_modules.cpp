@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -44,10 +45,11 @@ enum class Stand {
     PlainLibrary,    // a shared library that is no plugin
     Pipe,            // a named pipe
     Folder,          // a folder
+    Unreadable,      // a copy of the real module that its reader may not read
 };
 
 // What the loader must say of it (empty: the module loads).
-enum class Told { Nothing, Missing, NotOurs, Damaged, OtherVersion };
+enum class Told { Nothing, Missing, NotOurs, Damaged, OtherVersion, Unreadable };
 
 const char* ModuleName(const QString& kind) {
     return kind == QLatin1String("print") ? platform::PrintModuleName : IcsModuleName;
@@ -154,6 +156,7 @@ bool TestModules::Place(const QString& root, const char* name, Stand stand) {
         return QFile::copy(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6"), at);
     case Stand::Pipe: return mkfifo(QFile::encodeName(at).constData(), 0600) == 0;
     case Stand::Folder: return QDir().mkdir(at);
+    case Stand::Unreadable: return QFile::copy(real, at) && QFile::setPermissions(at, QFileDevice::WriteOwner);
     }
     return false;
 }
@@ -197,6 +200,7 @@ void TestModules::inTheModulesPlace_data() {
         {"a library that is no plugin", Stand::PlainLibrary, Told::NotOurs, false},
         {"a named pipe", Stand::Pipe, Told::NotOurs, false},
         {"a folder", Stand::Folder, Told::NotOurs, false},
+        {"a module it may not read", Stand::Unreadable, Told::Unreadable, false},
     };
     for (const char* kind : {"print", "export"})
         for (const Row& row : rows)
@@ -222,7 +226,13 @@ void TestModules::inTheModulesPlace() {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
     child.setProcessEnvironment(environment);
-    child.start(program, {QStringLiteral("--child"), kind});
+    // Root reads any file through two capabilities: the child goes without them.
+    QStringList command{program, QStringLiteral("--child"), kind};
+    if (geteuid() == 0)
+        command = QStringList{QStringLiteral("--bounding-set=-dac_override,-dac_read_search"),
+                              QStringLiteral("--inh-caps=-dac_override,-dac_read_search")} +
+                  command;
+    child.start(geteuid() == 0 ? QStringLiteral("setpriv") : command.takeFirst(), command);
     if (!child.waitForFinished(30000)) {
         child.kill(); // this child, by its own process id
         child.waitForFinished();
@@ -239,6 +249,7 @@ void TestModules::inTheModulesPlace() {
     case Told::NotOurs: clause = QStringLiteral("файл «%1» — не модуль этой программы"); break;
     case Told::Damaged: clause = QStringLiteral("файл «%1» повреждён: он короче, чем сказано в его заголовке"); break;
     case Told::OtherVersion: clause = QStringLiteral("файл «%1» — модуль другой версии программы"); break;
+    case Told::Unreadable: clause = QStringLiteral("нет права читать файл «%1»"); break;
     }
     QString message;
     if (!clause.isEmpty())
