@@ -96,8 +96,7 @@ bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int t
     progress.setMinimumDuration(showAfterMs);
     progress.setAutoReset(false);
     progress.setValue(0);
-    QString error;
-    const bool written = WriteIcs(path, fromYear, toYear, &error, [&progress](int done, int total) {
+    const platform::Status written = WriteIcs(path, fromYear, toYear, [&progress](int done, int total) {
         progress.setMaximum(total);
         progress.setValue(done);
         return !progress.wasCanceled();
@@ -107,8 +106,8 @@ bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int t
     const bool cancelled = progress.wasCanceled();
     progress.close();
     if (!written && !cancelled)
-        platform::ShowMessageBox(error, ErrorCaptionText(), platform::BoxIcon::Error);
-    return written;
+        platform::ShowMessageBox(written.error(), ErrorCaptionText(), platform::BoxIcon::Error);
+    return written.ok();
 }
 
 void ExportToIcs(QWidget* parent, int fromYear) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/MessageBox.h"
+#include "platform/Printing.h"
 
 #include <QString>
 
@@ -11,6 +12,8 @@ inline QString InvalidDateText() { return QStringLiteral("Вы неправил�
 
 inline QString PrintFailedText() { return QStringLiteral("Ошибка печати!"); }
 inline QString PrintFailedCaptionText() { return QStringLiteral(" Календарь"); }
-inline void ShowPrintFailed() {
-    platform::ShowMessageBox(PrintFailedText(), PrintFailedCaptionText(), platform::BoxIcon::Error);
+// The failure, with the reason on a line under it where there is one.
+inline void ShowPrintFailed(const platform::PrintOutcome& outcome) {
+    platform::ShowMessageBox(platform::PrintFailureText(PrintFailedText(), outcome), PrintFailedCaptionText(),
+                             platform::BoxIcon::Error);
 }

@@ -93,7 +93,7 @@ QImage TCalForm::PageImage() {
 
 void TCalForm::PrnBtnClick() {
     const QImage image = PageImage();
-    if (!platform::PrintImageOnCurrentPrinter(image, size()))
-        ShowPrintFailed();
+    const platform::PrintOutcome printed = platform::PrintImageOnCurrentPrinter(image, size());
+    if (printed.result != platform::PrintResult::Printed) ShowPrintFailed(printed);
     CalForm->done(QDialog::Rejected);
 }

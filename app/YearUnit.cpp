@@ -333,11 +333,10 @@ void TYearForm::keyPressEvent(QKeyEvent* event) {
 
 void TYearForm::PrintYear() {
     const int year = year_;
-    const platform::PrintResult result = platform::PrintDrawingOnCurrentPrinter(
+    const platform::PrintOutcome printed = platform::PrintDrawingOnCurrentPrinter(
         core::YearCalendarTitle(year),
         [year](QPainter& painter, const QRectF& page) { core::DrawYearPage(painter, page, year, {}); }, this);
-    if (result == platform::PrintResult::Failed)
-        ShowPrintFailed();
+    if (printed.result == platform::PrintResult::Failed) ShowPrintFailed(printed);
 }
 
 void TYearForm::SavePdf() {

@@ -96,8 +96,8 @@ public:
     std::optional<int> operator()(const core::IcsRequest& request) const {
         // The export's module is found beside the program, which needs the application's path.
         const QCoreApplication application(argc_, argv_);
-        QString error;
-        if (!WriteIcs(request.path, request.fromYear, request.toYear, &error)) return Failure(error);
+        if (const platform::Status written = WriteIcs(request.path, request.fromYear, request.toYear); !written)
+            return Failure(written.error());
         return 0;
     }
 

@@ -7,6 +7,8 @@
 
 #include "IcsEvents.h"
 
+#include "platform/Result.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,8 +19,8 @@
 // the Gregorian years 1..9999 (at the ends of that range) is left out:
 // iCalendar cannot carry it. The file is written whole or not at all. `progress`
 // is told the years done out of the total and returns false to cancel; on
-// cancel or failure (the export's module missing included) no file is left,
-// `error` gets a Russian message and the result is false. The events are
-// stamped with the clock's moment (platform::ReadClockUtc).
-bool WriteIcs(const QString& path, int fromYear, int toYear, QString* error,
-              const std::function<bool(int done, int total)>& progress = {});
+// cancel or failure (the export's module missing or broken included) no file is
+// left, and the failure's message says why in Russian. The events are stamped
+// with the clock's moment (platform::ReadClockUtc).
+platform::Status WriteIcs(const QString& path, int fromYear, int toYear,
+                          const std::function<bool(int done, int total)>& progress = {});

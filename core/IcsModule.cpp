@@ -4,9 +4,20 @@
 
 #include "IcsWriter.h"
 
-extern "C" bool TarvelWriteIcs(const QString& path, int fromYear, int toYear, const QDateTime& stamp,
-                               QString* error, TarvelIcsProgress progress, void* context) {
-    if (!progress) return WriteIcsCalendar(path, fromYear, toYear, stamp, error);
-    return WriteIcsCalendar(path, fromYear, toYear, stamp, error,
-                            [progress, context](int done, int total) { return progress(done, total, context); });
-}
+// The module's one object, which the program reaches through its interface.
+class IcsModule : public QObject, public IcsModuleInterface {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TARVEL_ICS_MODULE_IID)
+    Q_INTERFACES(IcsModuleInterface)
+
+public:
+    platform::Status Write(const IcsRequest& request) override {
+        QString error;
+        if (!WriteIcsCalendar(request.path, request.fromYear, request.toYear, request.stamp, &error,
+                              request.progress))
+            return platform::Fail(error);
+        return {};
+    }
+};
+
+#include "IcsModule.moc"

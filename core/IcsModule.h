@@ -1,19 +1,37 @@
-// The entry point of the iCalendar module (tarvel-ics), which the program
-// loads at the first export. The module defines it; IcsExport.cpp looks it up
-// by this name and calls it through this signature.
+// The iCalendar module's interface (tarvel-ics), which the program loads at
+// the first export: the module implements it, IcsExport.cpp reaches it through
+// platform::LoadModule. What crosses the edge are the program's own types.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QDateTime>
+#include <QObject>
 #include <QString>
-#include <QtGlobal>
 
-// Told the years done out of the total; false cancels the export.
-using TarvelIcsProgress = bool (*)(int done, int total, void* context);
+#include <functional>
 
-// WriteIcs, across the module's edge: `stamp` is the program's clock at the
-// export; `progress` may be null.
-extern "C" Q_DECL_EXPORT bool TarvelWriteIcs(const QString& path, int fromYear, int toYear, const QDateTime& stamp,
-                                             QString* error, TarvelIcsProgress progress, void* context);
+// What an export is asked for.
+struct IcsRequest {
+    QString path;
+    int fromYear = 0;
+    int toYear = 0;
+    // The program's clock at the export, which stamps every event.
+    QDateTime stamp;
+    // Told the years done out of the total; false cancels the export. May be empty.
+    std::function<bool(int done, int total)> progress;
+};
+
+class IcsModuleInterface {
+public:
+    virtual ~IcsModuleInterface() = default;
+    // WriteIcs, across the module's edge.
+    virtual platform::Status Write(const IcsRequest& request) = 0;
+};
 
 inline constexpr char IcsModuleName[] = "tarvel-ics";
-inline constexpr char IcsEntryName[] = "TarvelWriteIcs";
+
+// The version after the slash changes with every change to the interface: a
+// module of another version is refused before it is mapped.
+#define TARVEL_ICS_MODULE_IID "org.example.TarvelCalendar.IcsExport/1"
+Q_DECLARE_INTERFACE(IcsModuleInterface, TARVEL_ICS_MODULE_IID)

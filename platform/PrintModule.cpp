@@ -59,9 +59,22 @@ bool OpenQueue(Queue& queue) {
 
 } // namespace
 
-int TarvelPrintDrawing(const QString& docName, TarvelDrawPage draw, void* context, QWidget* dialogParent) {
+// The module's one object, which the program reaches through its interface.
+class PrintModule : public QObject, public platform::PrintModuleInterface {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TARVEL_PRINT_MODULE_IID)
+    Q_INTERFACES(platform::PrintModuleInterface)
+
+public:
+    bool PrintImage(const QImage& image, QSize logicalSize) override;
+    platform::PrintResult PrintDrawing(const QString& docName, const platform::DrawPage& draw,
+                                       QWidget* dialogParent) override;
+};
+
+platform::PrintResult PrintModule::PrintDrawing(const QString& docName, const platform::DrawPage& draw,
+                                               QWidget* dialogParent) {
     Queue queue;
-    if (!draw || !OpenQueue(queue)) return 0;
+    if (!draw || !OpenQueue(queue)) return platform::PrintResult::Failed;
     QPrinter printer(queue.printer, QPrinter::HighResolution);
     printer.setFullPage(false);
     printer.setDocName(docName);
@@ -71,22 +84,24 @@ int TarvelPrintDrawing(const QString& docName, TarvelDrawPage draw, void* contex
         QPrintDialog dialog(&printer, dialogParent);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        if (dialog.exec() != QDialog::Accepted) return -1;
+        if (dialog.exec() != QDialog::Accepted) return platform::PrintResult::Cancelled;
         // The dialog may have chosen another printer: its queue is the one to watch.
         queue.name = printer.printerName().toLocal8Bit();
-        if (!QueueTakesJobs(queue.name)) return 0;
+        if (!QueueTakesJobs(queue.name)) return platform::PrintResult::Failed;
         queue.lastJob = LatestJobId(queue.name);
     }
     QPainter painter;
-    if (!painter.begin(&printer)) return 0;
+    if (!painter.begin(&printer)) return platform::PrintResult::Failed;
     // The origin is the printable area's top-left corner.
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    draw(painter, QRectF(0, 0, area.width(), area.height()), context);
+    draw(painter, QRectF(0, 0, area.width(), area.height()));
     const bool ended = painter.end();
-    return ended && printer.printerState() != QPrinter::Error && LatestJobId(queue.name) > queue.lastJob ? 1 : 0;
+    return ended && printer.printerState() != QPrinter::Error && LatestJobId(queue.name) > queue.lastJob
+               ? platform::PrintResult::Printed
+               : platform::PrintResult::Failed;
 }
 
-bool TarvelPrintImage(const QImage& image, int logicalWidth, int logicalHeight) {
+bool PrintModule::PrintImage(const QImage& image, QSize logicalSize) {
     if (image.isNull()) return false;
     const QPrinterInfo current = QPrinterInfo::defaultPrinter();
     if (current.isNull()) return false;
@@ -100,11 +115,13 @@ bool TarvelPrintImage(const QImage& image, int logicalWidth, int logicalHeight) 
     printer.setDocName(QStringLiteral("Календарик"));
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    const int width = static_cast<int>(std::lround(logicalWidth * printer.logicalDpiX() / kScreenDpi));
-    const int height = static_cast<int>(std::lround(logicalHeight * printer.logicalDpiY() / kScreenDpi));
+    const int width = static_cast<int>(std::lround(logicalSize.width() * printer.logicalDpiX() / kScreenDpi));
+    const int height = static_cast<int>(std::lround(logicalSize.height() * printer.logicalDpiY() / kScreenDpi));
     painter.drawImage(QRect(0, 0, width, height), image);
     const bool ended = painter.end();
     // The job is handed over when the painter ends; only a new job on the
     // queue shows that the service took it.
     return ended && printer.printerState() != QPrinter::Error && LatestJobId(queue) > lastJob;
 }
+
+#include "PrintModule.moc"

@@ -1,46 +1,37 @@
 #include "Printing.h"
 
 #include "Module.h"
-#include "PrintModule.h"
 
 namespace platform {
 
 namespace {
 
-// The module's entry point, with the signature both sides take from one header.
-using PrintImage = decltype(&TarvelPrintImage);
-
-using PrintDrawing = decltype(&TarvelPrintDrawing);
-
-QFunctionPointer LoadPrintEntry(const char* name) { return ModuleEntry(PrintModuleName, name); }
-
-PrintImage LoadPrintModule() {
-    static const PrintImage print = reinterpret_cast<PrintImage>(LoadPrintEntry(PrintEntryName));
-    return print;
-}
-
-void DrawThrough(QPainter& painter, const QRectF& page, void* context) {
-    (*static_cast<const std::function<void(QPainter&, const QRectF&)>*>(context))(painter, page);
+// The printing module, loaded at the first print; or why it is not there, as
+// the print box's second line.
+Result<PrintModuleInterface*> LoadPrinting() {
+    Result<PrintModuleInterface*> module = LoadModule<PrintModuleInterface>(PrintModuleName);
+    if (!module) return Fail(QStringLiteral("Не удалось загрузить модуль печати: %1.").arg(module.error()));
+    return module;
 }
 
 } // namespace
 
-bool PrintImageOnCurrentPrinter(const QImage& image, QSize logicalSize) {
-    const PrintImage print = LoadPrintModule();
-    return print && print(image, logicalSize.width(), logicalSize.height());
+PrintOutcome PrintImageOnCurrentPrinter(const QImage& image, QSize logicalSize) {
+    const Result<PrintModuleInterface*> printing = LoadPrinting();
+    if (!printing) return {PrintResult::Failed, printing.error()};
+    return {printing.value()->PrintImage(image, logicalSize) ? PrintResult::Printed : PrintResult::Failed, {}};
 }
 
-PrintResult PrintDrawingOnCurrentPrinter(const QString& docName,
-                                         const std::function<void(QPainter&, const QRectF&)>& draw,
-                                         QWidget* dialogParent) {
-    static const PrintDrawing print = reinterpret_cast<PrintDrawing>(LoadPrintEntry(PrintDrawingEntryName));
-    if (!print || !draw) return PrintResult::Failed;
-    auto function = draw;
-    switch (print(docName, &DrawThrough, &function, dialogParent)) {
-    case 1: return PrintResult::Printed;
-    case -1: return PrintResult::Cancelled;
-    default: return PrintResult::Failed;
-    }
+PrintOutcome PrintDrawingOnCurrentPrinter(const QString& docName, const DrawPage& draw, QWidget* dialogParent) {
+    if (!draw) return {};
+    const Result<PrintModuleInterface*> printing = LoadPrinting();
+    if (!printing) return {PrintResult::Failed, printing.error()};
+    return {printing.value()->PrintDrawing(docName, draw, dialogParent), {}};
+}
+
+QString PrintFailureText(const QString& headline, const PrintOutcome& outcome) {
+    // A carriage return breaks the line in the program's boxes.
+    return outcome.reason.isEmpty() ? headline : headline + QLatin1Char('\r') + outcome.reason;
 }
 
 } // namespace platform

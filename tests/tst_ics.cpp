@@ -168,10 +168,10 @@ void TestIcs::rangeRefused() {
     // WriteIcs refuses the same ranges before it touches the file.
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("x.ics"));
-    QString writeError;
     if (!why.isEmpty()) {
-        QVERIFY(!WriteIcs(path, from, to, &writeError));
-        QCOMPARE(writeError, error);
+        const platform::Status written = WriteIcs(path, from, to);
+        QVERIFY(!written);
+        QCOMPARE(written.error(), error);
         QVERIFY(!QFile::exists(path));
     }
 }
@@ -281,8 +281,8 @@ void TestIcs::yearsAtTheEnds() {
     QFETCH(QByteArrayList, absent);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("x.ics"));
-    QString error;
-    QVERIFY2(WriteIcs(path, from, to, &error), qPrintable(error));
+    const platform::Status written = WriteIcs(path, from, to);
+    QVERIFY2(written, qPrintable(written.error()));
     const QByteArray text = Contents(path);
     for (const QByteArray& line : lines) QVERIFY2(text.count(line) == 1, line.constData());
     for (const QByteArray& piece : absent) QVERIFY2(!text.contains(piece), piece.constData());
@@ -337,10 +337,9 @@ void TestIcs::stampFromTheClock() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("x.ics"));
     platform::SetClockMomentForTesting(now);
-    QString error;
-    const bool written = WriteIcs(path, 2026, 2026, &error);
+    const platform::Status written = WriteIcs(path, 2026, 2026);
     platform::SetClockForTesting({});
-    QVERIFY2(written, qPrintable(error));
+    QVERIFY2(written, qPrintable(written.error()));
     // Every event carries the clock's moment, and nothing else is stamped.
     const QByteArray text = Contents(path);
     const QByteArray line = "\r\nDTSTAMP:" + stamp + "\r\n";
@@ -370,10 +369,10 @@ void TestIcs::cancelLeavesNoFile() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
-    QString error;
-    const bool written = WriteIcs(path, 2026, 2035, &error, [cancelAt](int done, int) { return done != cancelAt; });
+    const platform::Status written =
+        WriteIcs(path, 2026, 2035, [cancelAt](int done, int) { return done != cancelAt; });
     QVERIFY(!written);
-    QVERIFY2(error.contains(QStringLiteral("отменён")), qPrintable(error));
+    QVERIFY2(written.error().contains(QStringLiteral("отменён")), qPrintable(written.error()));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), oldFile ? QStringList{"church.ics"} : QStringList{});
     if (oldFile) QCOMPARE(Contents(path), old);
 }
@@ -384,9 +383,9 @@ void TestIcs::failedWrite() {
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
     for (const QString& path : {folder.filePath(QStringLiteral("none/x.ics")), folder.filePath(QStringLiteral("plain/x.ics"))}) {
-        QString error;
-        QVERIFY(!WriteIcs(path, 2026, 2026, &error));
-        QVERIFY2(error.contains(path), qPrintable(error));
+        const platform::Status written = WriteIcs(path, 2026, 2026);
+        QVERIFY(!written);
+        QVERIFY2(written.error().contains(path), qPrintable(written.error()));
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"plain"});
 }
@@ -395,8 +394,7 @@ void TestIcs::progressCounts() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("x.ics"));
     QList<QPair<int, int>> calls;
-    QString error;
-    QVERIFY(WriteIcs(path, 1917, 1919, &error, [&calls](int done, int total) {
+    QVERIFY(WriteIcs(path, 1917, 1919, [&calls](int done, int total) {
         calls << qMakePair(done, total);
         return true;
     }));

@@ -3,6 +3,7 @@
 // cannot be done.
 //   tst_print print      -- TARVEL_PDF_OUT names the folder the queue writes each job to
 //   tst_print failure    -- run with a default printer that cannot print
+//   tst_print missingModule -- run copied away from the printing module
 #include "AppFixture.h"
 
 #include "CalUnit.h"
@@ -10,6 +11,8 @@
 #include "PrnUnit.h"
 #include "YearUnit.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Module.h"
+#include "platform/PrintModule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +75,8 @@ private slots:
     void printYear_data();
     void printYear();
     void yearFailure();
+    void yearCancelled();
+    void missingModule();
 };
 
 void TestPrint::print_data() {
@@ -238,6 +243,43 @@ void TestPrint::yearFailure() {
     QCOMPARE(app.boxes[0].text, QStringLiteral("Ошибка печати!"));
     QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Error);
     QVERIFY(MainForm->YearForm->isVisible()); // the window stays, for another try
+}
+
+// Closing the print dialog is the user's own choice: no box, no job.
+void TestPrint::yearCancelled() {
+    const QString out = qEnvironmentVariable("TARVEL_PDF_OUT");
+    if (out.isEmpty()) QSKIP("run through ctest, which starts the print server");
+    AppFixture app(QDate(2027, 5, 2));
+    MainForm->Year1->trigger();
+    app.boxes.clear();
+    app.script.add([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    const QStringList start = Pdfs(out);
+    QTest::mouseClick(MainForm->YearForm->PrintButton, Qt::LeftButton);
+    QCOMPARE(app.script.pending(), 0); // the print dialog was shown
+    QVERIFY2(app.boxes.isEmpty(), app.boxes.isEmpty() ? "" : qPrintable(app.boxes[0].text));
+    QVERIFY(MainForm->YearForm->isVisible());
+    QTest::qWait(1000);
+    QCOMPARE(NewPdfs(out, start), QStringList());
+}
+
+// Both prints say which file they miss, on a line under the box's own text,
+// and the program goes on.
+void TestPrint::missingModule() {
+    const QString module = platform::ModulePath(platform::PrintModuleName);
+    if (QFileInfo::exists(module)) QSKIP("run through ctest, copied away from the printing module");
+    const QString text = QStringLiteral("Ошибка печати!\rНе удалось загрузить модуль печати: файла «%1» нет.").arg(module);
+    AppFixture app(QDate(2027, 5, 2));
+    app.boxes.clear();
+    PrintSheet(app, QStringLiteral("2003"), 0);
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text, text);
+    QCOMPARE(app.boxes[0].caption, QStringLiteral(" Календарь"));
+    QVERIFY(!CalForm->isVisible());
+    PrintYear(app);
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text, text);
+    QCOMPARE(app.script.pending(), 1); // no print dialog without the module
+    QVERIFY(MainForm->YearForm->isVisible());
 }
 
 int main(int argc, char** argv) {
