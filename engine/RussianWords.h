@@ -70,4 +70,8 @@ std::string FullDateText(const CivilDate& date);
 // a year before the era, counted back from 1, as «5 год до н. э.».
 std::string EraYearText(std::int64_t yearOfEra);
 
+// An ordinal in figures agreeing with a feminine noun, as «седмица» and
+// «неделя» take it: «32-я».
+std::string FeminineOrdinal(std::int32_t n);
+
 } // namespace engine
