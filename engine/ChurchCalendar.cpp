@@ -290,6 +290,12 @@ namespace {
 
 constexpr std::int32_t Wednesday = 4, Friday = 6;
 
+// The days of the church year that its weeks are counted from, in days from Easter.
+constexpr std::int32_t PublicanSunday = -70;  // the first Sunday of the Triodion
+constexpr std::int32_t PalmSunday = -7;       // Вход Господень в Иерусалим
+constexpr std::int32_t ThomasSunday = 7;      // the first Sunday of the tones
+constexpr std::int32_t Pentecost = 49;        // День Святой Троицы
+
 // The Julian Paschalion repeats every 532 years, which are 194 313 days: it
 // gives the Easter of year −1, whose weeks after Pentecost run into year 0.
 constexpr std::int32_t PaschalCycleYears = 532, PaschalCycleDays = 194313;
@@ -304,7 +310,7 @@ std::int32_t EasterOfAnyYear(std::int32_t year) {
 std::int32_t GoverningEaster(std::int32_t dayNumber) {
     const std::int32_t year = JulianDateOf(dayNumber).year;
     const std::int32_t easter = EasterOfAnyYear(year);
-    return dayNumber < easter - 70 ? EasterOfAnyYear(year - 1) : easter;
+    return dayNumber < easter + PublicanSunday ? EasterOfAnyYear(year - 1) : easter;
 }
 
 std::int32_t LastSundayAtOrBefore(std::int32_t dayNumber) { return dayNumber - (WeekdayOfNumber(dayNumber) - Sunday); }
@@ -370,19 +376,19 @@ bool WednesdayFridayFast(std::int32_t dayNumber, const DayMarks& marks) {
 
 std::string ChurchWeekName(std::int32_t dayNumber) {
     const std::int32_t easter = GoverningEaster(dayNumber);
-    const std::int32_t d = dayNumber - easter; // -70 .. about 330
+    const std::int32_t d = dayNumber - easter; // PublicanSunday .. about 330
     const bool sunday = WeekdayOfNumber(dayNumber) == Sunday;
-    if (d > 49) return WeekAfterPentecost(d - 49, sunday);
-    if (d == 49) return "День Святой Троицы";
-    if (d >= 7) {
+    if (d > Pentecost) return WeekAfterPentecost(d - Pentecost, sunday);
+    if (d == Pentecost) return "День Святой Троицы";
+    if (d >= ThomasSunday) {
         const std::int32_t k = d / 7 + 1;
         if (!sunday) return "Седмица " + FeminineOrdinal(k) + " по Пасхе";
         return Named("Неделя " + FeminineOrdinal(k) + " по Пасхе", kPaschalSundays[static_cast<std::size_t>(k)]);
     }
     if (d > 0) return "Светлая седмица";
     if (d == 0) return "Светлое Христово Воскресение. Пасха";
-    if (d > -7) return "Страстная седмица";
-    if (d == -7) return "Вход Господень в Иерусалим";
+    if (d > PalmSunday) return "Страстная седмица";
+    if (d == PalmSunday) return "Вход Господень в Иерусалим";
     if (d > -49) {
         // Lent's weeks run Monday to Sunday: the Sunday closes the week of its number.
         const std::int32_t n = (d + 49) / 7;
@@ -394,7 +400,7 @@ std::string ChurchWeekName(std::int32_t dayNumber) {
     if (d == -56) return "Неделя мясопустная, о Страшном Суде";
     if (d > -63) return "Седмица о блудном сыне";
     if (d == -63) return "Неделя о блудном сыне";
-    if (d > -70) return "Седмица о мытаре и фарисее";
+    if (d > PublicanSunday) return "Седмица о мытаре и фарисее";
     return "Неделя о мытаре и фарисее";
 }
 
@@ -404,8 +410,8 @@ std::optional<int> ChurchTone(std::int32_t dayNumber) {
     // Sunday interrupt.
     const std::int32_t sunday = LastSundayAtOrBefore(dayNumber);
     const std::int32_t easter = EasterOfAnyYear(JulianDateOf(sunday).year);
-    if (sunday == easter - 7 || sunday == easter) return std::nullopt;
-    const std::int32_t thomas = (sunday > easter ? easter : EasterOfAnyYear(JulianDateOf(sunday).year - 1)) + 7;
+    if (sunday == easter + PalmSunday || sunday == easter) return std::nullopt;
+    const std::int32_t thomas = (sunday > easter ? easter : EasterOfAnyYear(JulianDateOf(sunday).year - 1)) + ThomasSunday;
     return static_cast<int>((sunday - thomas) / 7 % 8) + 1;
 }
 

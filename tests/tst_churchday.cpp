@@ -219,9 +219,9 @@ void TestChurchDay::namedDays_data() {
     };
     row("Saturday before the publican", e - 71, "Седмица 38-я по Пятидесятнице");
     row("publican and Pharisee", e - 70, "Неделя о мытаре и фарисее");
-    row("its Monday", e - 69, "Седмица о мытаре и фарисее");
+    row("the publican's Monday", e - 69, "Седмица о мытаре и фарисее");
     row("prodigal son", e - 63, "Неделя о блудном сыне");
-    row("its Saturday", e - 57, "Седмица о блудном сыне");
+    row("the prodigal's Saturday", e - 57, "Седмица о блудном сыне");
     row("meatfare", e - 56, "Неделя мясопустная, о Страшном Суде");
     row("cheesefare week", e - 55, "Сырная седмица (масленица)");
     row("cheesefare", e - 49, "Неделя сыропустная, воспоминание Адамова изгнания");
@@ -250,7 +250,7 @@ void TestChurchDay::namedDays_data() {
     row("Trinity", e + 49, "День Святой Троицы");
     row("Духов день", e + 50, "Седмица 1-я по Пятидесятнице");
     row("All Saints", e + 56, "Неделя 1-я по Пятидесятнице, Всех святых");
-    row("its Monday", e + 57, "Седмица 2-я по Пятидесятнице");
+    row("the Monday after All Saints", e + 57, "Седмица 2-я по Пятидесятнице");
     row("saints of Russia", e + 63, "Неделя 2-я по Пятидесятнице, Всех святых, в земле Русской просиявших");
     row("third Sunday", e + 70, "Неделя 3-я по Пятидесятнице");
     row("third week", e + 71, "Седмица 4-я по Пятидесятнице");
