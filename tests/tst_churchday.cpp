@@ -271,25 +271,30 @@ void TestChurchDay::namedDays() {
 }
 
 // Every day from the Thomas Sunday of 2024 to the end of 2027, so every day
-// of 2025, 2026 and 2027: the week and the tone against the walk.
+// of 2025, 2026 and 2027, and every day across the switch of 1918: the week
+// and the tone against the walk.
 void TestChurchDay::everyDayOfThreeYears() {
-    ChurchYearWalk walk(2024);
-    const std::int32_t last = NewStyleDay(2027, 12, 31);
+    struct Span {
+        std::int32_t fromJulianYear; // the walk starts on its Thomas Sunday
+        std::int32_t last;
+    };
     int sundays = 0;
-    for (; walk.day() <= last; walk.step()) {
-        const std::int32_t day = walk.day();
-        if (IsSunday(day)) ++sundays;
-        const CivilDate date = GregorianDateOf(day);
-        const QByteArray where = QByteArray::number(date.year) + '-' + QByteArray::number(date.month) + '-' +
-                                 QByteArray::number(date.day);
-        if (ChurchWeekName(day) != walk.week())
-            QFAIL((where + ": " + QByteArray::fromStdString(ChurchWeekName(day)) + " / " +
-                   QByteArray::fromStdString(walk.week())).constData());
-        if (ChurchTone(day) != walk.tone())
-            QFAIL((where + ": tone " + QByteArray::number(ChurchTone(day).value_or(0)) + " / " +
-                   QByteArray::number(walk.tone().value_or(0))).constData());
+    for (const Span span : {Span{2024, NewStyleDay(2027, 12, 31)}, Span{1916, NewStyleDay(1920, 1, 1)}}) {
+        for (ChurchYearWalk walk(span.fromJulianYear); walk.day() <= span.last; walk.step()) {
+            const std::int32_t day = walk.day();
+            if (IsSunday(day)) ++sundays;
+            const CivilDate date = GregorianDateOf(day);
+            const QByteArray where = QByteArray::number(date.year) + '-' + QByteArray::number(date.month) + '-' +
+                                     QByteArray::number(date.day);
+            if (ChurchWeekName(day) != walk.week())
+                QFAIL((where + ": " + QByteArray::fromStdString(ChurchWeekName(day)) + " / " +
+                       QByteArray::fromStdString(walk.week())).constData());
+            if (ChurchTone(day) != walk.tone())
+                QFAIL((where + ": tone " + QByteArray::number(ChurchTone(day).value_or(0)) + " / " +
+                       QByteArray::number(walk.tone().value_or(0))).constData());
+        }
     }
-    QVERIFY(sundays > 3 * 52 + 30);
+    QVERIFY(sundays > 6 * 52);
 }
 
 // The Wednesday and Friday fasts of 2025, 2026 and 2027 against the
