@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 namespace engine {
 
@@ -281,6 +282,158 @@ bool IsValidJulianDate(std::int32_t year, std::int32_t month, std::int32_t day) 
 bool IsValidGregorianDate(std::int32_t year, std::int32_t month, std::int32_t day) {
     if (year < MinYear || year > MaxYear || month < 1 || month > 12 || day < 1 || day > 31) return false;
     return GregorianDateOf(GregorianDayNumber(year, month, day)) == CivilDate{year, month, day};
+}
+
+// ---- The church day: its week, its tone, its fast
+
+namespace {
+
+constexpr std::int32_t Wednesday = 4, Friday = 6;
+
+// The days of the church year that its weeks are counted from, in days from Easter.
+constexpr std::int32_t PublicanSunday = -70;  // the first Sunday of the Triodion
+constexpr std::int32_t PalmSunday = -7;       // Вход Господень в Иерусалим
+constexpr std::int32_t ThomasSunday = 7;      // the first Sunday of the tones
+constexpr std::int32_t Pentecost = 49;        // День Святой Троицы
+
+// The Julian Paschalion repeats every 532 years, which are 194 313 days: it
+// gives the Easter of year −1, whose weeks after Pentecost run into year 0.
+constexpr std::int32_t PaschalCycleYears = 532, PaschalCycleDays = 194313;
+
+std::int32_t EasterOfAnyYear(std::int32_t year) {
+    if (year < MinYear) return EasterDayNumber(year + PaschalCycleYears) - PaschalCycleDays;
+    return EasterDayNumber(year);
+}
+
+// The Easter whose cycle the day lies in: its Julian year's own from the
+// Sunday of the publican and the Pharisee on, the year before's until then.
+std::int32_t GoverningEaster(std::int32_t dayNumber) {
+    const std::int32_t year = JulianDateOf(dayNumber).year;
+    const std::int32_t easter = EasterOfAnyYear(year);
+    return dayNumber < easter + PublicanSunday ? EasterOfAnyYear(year - 1) : easter;
+}
+
+std::int32_t LastSundayAtOrBefore(std::int32_t dayNumber) { return dayNumber - (WeekdayOfNumber(dayNumber) - Sunday); }
+
+// The Sundays after Easter and in Lent by their number, as the printed
+// calendars add their names; entries 0 and 1 are unused.
+constexpr std::array<std::string_view, 8> kPaschalSundays{
+    "", "", "апостола Фомы", "святых жен-мироносиц", "о расслабленном", "о самаряныне", "о слепом",
+    "святых отцов I Вселенского Собора"};
+constexpr std::array<std::string_view, 6> kLentenSundays{
+    "", "Торжество Православия", "святителя Григория Паламы", "Крестопоклонная",
+    "преподобного Иоанна Лествичника", "преподобной Марии Египетской"};
+
+std::string Named(std::string head, std::string_view name) {
+    if (!name.empty()) head += ", " + std::string(name);
+    return head;
+}
+
+std::string WeekAfterPentecost(std::int32_t sincePentecost, bool sunday) {
+    const std::int32_t m = sincePentecost / 7;
+    if (!sunday) return "Седмица " + FeminineOrdinal(m + 1) + " по Пятидесятнице";
+    std::string_view name;
+    if (m == 1) name = "Всех святых";
+    if (m == 2) name = "Всех святых, в земле Русской просиявших";
+    return Named("Неделя " + FeminineOrdinal(m) + " по Пятидесятнице", name);
+}
+
+// The day of the fixed-date cycle that keeps its Wednesday or Friday free.
+bool IsFeastWithoutFast(std::int32_t dayNumber) {
+    const CivilDate j = JulianDateOf(dayNumber);
+    return (j.month == 12 && j.day == 25) || (j.month == 1 && j.day == 6);
+}
+
+// The table's fast covering the day with the fewest days, a one-day fast
+// first: Страстная седмица within Великий пост, the Рождественский сочельник
+// within the Рождественский пост.
+const FeastRule* ShortestFastOf(std::int32_t dayNumber) {
+    const FeastRule* best = nullptr;
+    std::int32_t bestLength = 0;
+    const std::int32_t lastChurchYear = std::min(MaxYear, JulianDateOf(dayNumber).year);
+    for (const FeastRule& rule : kFeastRuleList) {
+        if (rule.kind != FeastKind::Fast) continue;
+        for (std::int32_t churchYear = FirstChurchYearFor(dayNumber); churchYear <= lastChurchYear; ++churchYear) {
+            const std::int32_t first = ChurchDayNumber(rule.first, churchYear);
+            const std::int32_t last = ChurchDayNumber(rule.last, churchYear);
+            if (dayNumber < first || dayNumber > last) continue;
+            if (best == nullptr || last - first < bestLength) {
+                best = &rule;
+                bestLength = last - first;
+            }
+        }
+    }
+    return best;
+}
+
+bool WednesdayFridayFast(std::int32_t dayNumber, const DayMarks& marks) {
+    const std::int32_t weekday = WeekdayOfNumber(dayNumber);
+    if (weekday != Wednesday && weekday != Friday) return false;
+    return !marks.continuousWeek && !IsFeastWithoutFast(dayNumber);
+}
+
+} // namespace
+
+std::string ChurchWeekName(std::int32_t dayNumber) {
+    const std::int32_t easter = GoverningEaster(dayNumber);
+    const std::int32_t d = dayNumber - easter; // PublicanSunday .. about 330
+    const bool sunday = WeekdayOfNumber(dayNumber) == Sunday;
+    if (d > Pentecost) return WeekAfterPentecost(d - Pentecost, sunday);
+    if (d == Pentecost) return "День Святой Троицы";
+    if (d >= ThomasSunday) {
+        const std::int32_t k = d / 7 + 1;
+        if (!sunday) return "Седмица " + FeminineOrdinal(k) + " по Пасхе";
+        return Named("Неделя " + FeminineOrdinal(k) + " по Пасхе", kPaschalSundays[static_cast<std::size_t>(k)]);
+    }
+    if (d > 0) return "Светлая седмица";
+    if (d == 0) return "Светлое Христово Воскресение. Пасха";
+    if (d > PalmSunday) return "Страстная седмица";
+    if (d == PalmSunday) return "Вход Господень в Иерусалим";
+    if (d > -49) {
+        // Lent's weeks run Monday to Sunday: the Sunday closes the week of its number.
+        const std::int32_t n = (d + 49) / 7;
+        if (!sunday) return "Седмица " + FeminineOrdinal(n + 1) + " Великого поста";
+        return Named("Неделя " + FeminineOrdinal(n) + " Великого поста", kLentenSundays[static_cast<std::size_t>(n)]);
+    }
+    if (d == -49) return "Неделя сыропустная, воспоминание Адамова изгнания";
+    if (d > -56) return "Сырная седмица (масленица)";
+    if (d == -56) return "Неделя мясопустная, о Страшном Суде";
+    if (d > -63) return "Седмица о блудном сыне";
+    if (d == -63) return "Неделя о блудном сыне";
+    if (d > PublicanSunday) return "Седмица о мытаре и фарисее";
+    return "Неделя о мытаре и фарисее";
+}
+
+std::optional<int> ChurchTone(std::int32_t dayNumber) {
+    // A weekday sings the tone of the Sunday before it; the tones count the
+    // Sundays from that of St Thomas, which Вход Господень and Easter's
+    // Sunday interrupt.
+    const std::int32_t sunday = LastSundayAtOrBefore(dayNumber);
+    const std::int32_t easter = EasterOfAnyYear(JulianDateOf(sunday).year);
+    if (sunday == easter + PalmSunday || sunday == easter) return std::nullopt;
+    const std::int32_t thomas = (sunday > easter ? easter : EasterOfAnyYear(JulianDateOf(sunday).year - 1)) + ThomasSunday;
+    return static_cast<int>((sunday - thomas) / 7 % 8) + 1;
+}
+
+bool IsWednesdayFridayFast(std::int32_t dayNumber) { return WednesdayFridayFast(dayNumber, MarksOfDay(dayNumber)); }
+
+bool IsFastDay(std::int32_t dayNumber) {
+    const DayMarks marks = MarksOfDay(dayNumber);
+    return marks.fast || WednesdayFridayFast(dayNumber, marks);
+}
+
+ChurchDayFacts ChurchDayOf(std::int32_t dayNumber) {
+    ChurchDayFacts facts;
+    facts.week = ChurchWeekName(dayNumber);
+    facts.tone = ChurchTone(dayNumber);
+    const DayMarks marks = MarksOfDay(dayNumber);
+    for (const FeastRule* rule : marks.rules)
+        if (rule->kind == FeastKind::Feast || rule->kind == FeastKind::ParentalSaturday) facts.feasts.push_back(rule);
+    facts.remembrance = marks.parentalSaturday;
+    if (const FeastRule* fast = ShortestFastOf(dayNumber)) facts.fast = fast->name;
+    else if (WednesdayFridayFast(dayNumber, marks))
+        facts.fast = WeekdayOfNumber(dayNumber) == Wednesday ? WednesdayFastName : FridayFastName;
+    return facts;
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/RussianWords.h" // DaysWord, FullDateText, WeekdayName
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,6 +121,49 @@ struct DayMarks {
     std::vector<const FeastRule*> rules; // every rule whose occurrence covers the day
 };
 DayMarks MarksOfDay(std::int32_t dayNumber);
+
+// The church year as a day stands in it, named as the printed church calendars
+// name it: the week counted from Easter (E) and Pentecost (E + 49), the tone
+// of the Octoechos, the day's feasts and days of remembrance, its fast.
+// The weeks after Pentecost run on across 1 January: the Easter of the year
+// before governs a day until the Sunday of the publican and the Pharisee
+// (E − 70) of its own Julian year. The Sundays of the fixed-date cycle
+// (праотец, отец, перед и по Богоявлении) are not named here.
+struct ChurchDayFacts {
+    // On a Sunday the Sunday's name («Неделя 3-я по Пасхе, святых жен-мироносиц»),
+    // on a weekday its week's («Седмица 32-я по Пятидесятнице»).
+    std::string week;
+    // 1..8; none from Вход Господень в Иерусалим through Bright Week.
+    std::optional<int> tone;
+    // The table's feasts and days of remembrance that fall on the day, in the
+    // order of FeastRules(); the fasts and сплошные седмицы are not among them.
+    std::vector<const FeastRule*> feasts;
+    // The one name of the day's fast: a one-day fast, else the shortest of the
+    // table's periods of fasting that covers the day (Страстная седмица within
+    // Великий пост), else the Wednesday or Friday fast; none on a day without.
+    std::optional<std::string_view> fast;
+    // A day of remembrance of the departed: a родительская суббота or Радоница.
+    bool remembrance = false;
+};
+ChurchDayFacts ChurchDayOf(std::int32_t dayNumber);
+
+// The parts of ChurchDayOf, for a caller that needs one of them for many days
+// (the year page marks every fast day).
+std::string ChurchWeekName(std::int32_t dayNumber);
+std::optional<int> ChurchTone(std::int32_t dayNumber);
+
+// The fast of Wednesday and Friday: every Wednesday and Friday of the year but
+// those of the сплошные седмицы (the Святки among them) and Рождество Христово
+// and Богоявление when either falls on one.
+bool IsWednesdayFridayFast(std::int32_t dayNumber);
+
+// Whether the day is a fast day at all: in a fast of the table, or a Wednesday
+// or Friday fast.
+bool IsFastDay(std::int32_t dayNumber);
+
+// The names of the Wednesday and Friday fasts.
+inline constexpr std::string_view WednesdayFastName = "Постный день (среда)";
+inline constexpr std::string_view FridayFastName = "Постный день (пятница)";
 
 // In which style the civil dates of a year are written: the old style up to
 // 1917, the new one from 1919, and 1918 the old style to 31 January and the

@@ -33,4 +33,6 @@ std::string EraYearText(std::int64_t yearOfEra) {
     return std::to_string(yearOfEra) + " год";
 }
 
+std::string FeminineOrdinal(std::int32_t n) { return std::to_string(n) + "-я"; }
+
 } // namespace engine

@@ -104,4 +104,8 @@ std::string EraDateText(const CivilDate& date);
 // nominative: «2024 год», and a year before the era as «5 год до н. э.».
 std::string EraYearText(std::int64_t yearOfEra);
 
+// An ordinal in figures agreeing with a feminine noun, as «седмица» and
+// «неделя» take it: «32-я».
+std::string FeminineOrdinal(std::int32_t n);
+
 } // namespace engine

@@ -1,0 +1,430 @@
+// The church day: the week of the church year and its tone, the day's fast,
+// feasts and remembrance of the departed, against printed church calendars
+// and against the rules restated here by walking the days one by one.
+#include "engine/ChurchCalendar.h"
+#include "engine/DayNumber.h"
+#include "engine/RussianWords.h"
+
+#include <QTest>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+std::int32_t NewStyleDay(std::int32_t y, std::int32_t m, std::int32_t d) {
+    const CivilDate civil = FromProlepticGregorian(y, m, d);
+    return DayNumber(civil.year, civil.month, civil.day);
+}
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Easter's Julian date by Gauss's formula as Meeus gives it, independent of
+// the engine's epact; the remainders are kept positive for year -1.
+std::int32_t MeeusEaster(std::int32_t y) {
+    const auto mod = [](std::int32_t a, std::int32_t n) { return (a % n + n) % n; };
+    const std::int32_t d = mod(19 * mod(y, 19) + 15, 30);
+    const std::int32_t e = mod(2 * mod(y, 4) + 4 * mod(y, 7) - d + 34, 7);
+    return JulianDayNumber(y, (d + e + 114) / 31, (d + e + 114) % 31 + 1);
+}
+
+bool IsSunday(std::int32_t day) { return WeekdayOfNumber(day) == 1; }
+
+// The church year restated as a walk: each Sunday moves the count of its
+// season on by one, as a reader of a printed calendar turns its pages.
+class ChurchYearWalk {
+public:
+    // Starts on the Sunday of St Thomas of the Julian year.
+    explicit ChurchYearWalk(std::int32_t julianYear)
+        : easter_(MeeusEaster(julianYear)), nextEaster_(MeeusEaster(julianYear + 1)), day_(easter_ + 7) {}
+
+    std::int32_t day() const { return day_; }
+    std::optional<int> tone() const { return tone_; }
+    const std::string& week() const { return week_; }
+
+    void step() {
+        ++day_;
+        if (day_ == nextEaster_) {
+            easter_ = nextEaster_;
+            nextEaster_ = MeeusEaster(JulianDateOf(easter_).year + 1);
+        }
+        Rename();
+    }
+    void Rename() {
+        static const std::array<const char*, 8> paschal{
+            "", "", ", апостола Фомы", ", святых жен-мироносиц", ", о расслабленном", ", о самаряныне", ", о слепом",
+            ", святых отцов I Вселенского Собора"};
+        static const std::array<const char*, 6> lenten{
+            "", ", Торжество Православия", ", святителя Григория Паламы", ", Крестопоклонная",
+            ", преподобного Иоанна Лествичника", ", преподобной Марии Египетской"};
+        const bool sunday = IsSunday(day_);
+        // The tone: 1 at St Thomas, then one more each Sunday; none from
+        // Вход Господень to the Saturday of Bright Week.
+        if (sunday) {
+            if (day_ == easter_ + 7) tone_ = 1;
+            else if (day_ == nextEaster_ - 7 || day_ == easter_) tone_.reset();
+            else tone_ = *tone_ % 8 + 1;
+        }
+        const std::int32_t toNext = nextEaster_ - day_; // days to the coming Easter
+        const auto ord = [](int n) { return std::to_string(n) + "-я"; };
+        if (day_ == easter_) { week_ = "Светлое Христово Воскресение. Пасха"; return; }
+        if (toNext <= 70) {
+            if (sunday) ++sundaysOfTriodion_;
+            static const std::array<const char*, 5> pre{
+                "", "Неделя о мытаре и фарисее", "Неделя о блудном сыне", "Неделя мясопустная, о Страшном Суде",
+                "Неделя сыропустная, воспоминание Адамова изгнания"};
+            static const std::array<const char*, 4> preWeeks{
+                "", "Седмица о мытаре и фарисее", "Седмица о блудном сыне", "Сырная седмица (масленица)"};
+            const int s = sundaysOfTriodion_;
+            if (toNext == 7) week_ = "Вход Господень в Иерусалим";
+            else if (toNext < 7) week_ = "Страстная седмица";
+            else if (sunday && s <= 4) week_ = pre[s];
+            else if (!sunday && s <= 3) week_ = preWeeks[s];
+            else week_ = sunday ? "Неделя " + ord(s - 4) + " Великого поста" + lenten[s - 4]
+                                : "Седмица " + ord(s - 3) + " Великого поста";
+            return;
+        }
+        sundaysOfTriodion_ = 0;
+        const std::int32_t sinceEaster = day_ - easter_;
+        if (sinceEaster < 7) { week_ = "Светлая седмица"; return; }
+        if (sinceEaster < 49) {
+            if (sunday) sundaysAfterEaster_ = sinceEaster == 7 ? 2 : sundaysAfterEaster_ + 1;
+            week_ = sunday ? "Неделя " + ord(sundaysAfterEaster_) + " по Пасхе" + paschal[sundaysAfterEaster_]
+                           : "Седмица " + ord(sundaysAfterEaster_) + " по Пасхе";
+            return;
+        }
+        if (sinceEaster == 49) { week_ = "День Святой Троицы"; sundaysAfterPentecost_ = 0; return; }
+        if (sunday) ++sundaysAfterPentecost_;
+        const int m = sundaysAfterPentecost_;
+        if (!sunday) week_ = "Седмица " + ord(m + 1) + " по Пятидесятнице";
+        else if (m == 1) week_ = "Неделя 1-я по Пятидесятнице, Всех святых";
+        else if (m == 2) week_ = "Неделя 2-я по Пятидесятнице, Всех святых, в земле Русской просиявших";
+        else week_ = "Неделя " + ord(m) + " по Пятидесятнице";
+    }
+
+private:
+    std::int32_t easter_, nextEaster_, day_;
+    std::optional<int> tone_ = 1;
+    std::string week_ = "Неделя 2-я по Пасхе, апостола Фомы";
+    int sundaysAfterEaster_ = 2, sundaysAfterPentecost_ = 0, sundaysOfTriodion_ = 0;
+};
+
+} // namespace
+
+class TestChurchDay : public QObject {
+    Q_OBJECT
+private slots:
+    void printedCalendars_data();
+    void printedCalendars();
+    void namedDays_data();
+    void namedDays();
+    void everyDayOfThreeYears();
+    void wednesdayFridayFasts();
+    void fastsAndFeasts_data();
+    void fastsAndFeasts();
+    void toneCycle();
+    void rangeEnds();
+    void feminineOrdinal();
+};
+
+// Each row: a new-style date, the week (or Sunday) and the tone as a printed
+// church calendar gives them (0: no tone; -1: the page gives none). The pages, as the search of stored
+// pages found them:
+//  H  holytrinityorthodox.com/calendar/index.php?year=Y&today=D&month=M (the
+//     calendar of a parish of the Moscow Patriarchate, Russian and English);
+//  O  orthochristian.com/calendar/YYYYMMDD.html (by its old-style date);
+//  S  helgon.henhed.se/dag/Y/MM/DD (the Russian church's usage, Swedish);
+//  A  eparhia-gorniyaltay.ru/?page_id=1647 (an eparchy's daily calendar);
+//  K  ok.ru/group/56166098731028 (a parish's notice of 25 February 2024).
+// The English and Swedish names are given in the program's Russian words.
+void TestChurchDay::printedCalendars_data() {
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QString>("week");
+    QTest::addColumn<int>("tone");
+    const auto row = [](const char* tag, int y, int m, int d, const char* week, int tone) {
+        QTest::newRow(tag) << y << m << d << QString::fromUtf8(week) << tone;
+    };
+    // H 1979-08-10, Friday: "9th Week after Pentecost. Tone seven."
+    row("1979-08-10 H", 1979, 8, 10, "Седмица 9-я по Пятидесятнице", 7);
+    // H 1984-02-19: «Неделя о блудном сыне. Глас первый.» (the tone counted on
+    // from the Thomas Sunday of 1983, across 1 January)
+    row("1984-02-19 H", 1984, 2, 19, "Неделя о блудном сыне", 1);
+    // H 1997-11-28, Friday: «Седмица 24-я по Пятидесятнице. Глас шестый.»
+    row("1997-11-28 H", 1997, 11, 28, "Седмица 24-я по Пятидесятнице", 6);
+    // O 2016-05-12 (25 May), Wednesday: "4th Week after Pascha. Tone 3. Fast Day."
+    row("2016-05-25 O", 2016, 5, 25, "Седмица 4-я по Пасхе", 3);
+    // H 2016-07-24: "5th Sunday after Pentecost. Tone four."
+    row("2016-07-24 H", 2016, 7, 24, "Неделя 5-я по Пятидесятнице", 4);
+    // H 2017-07-09: "5th Sunday after Pentecost. Tone four."
+    row("2017-07-09 H", 2017, 7, 9, "Неделя 5-я по Пятидесятнице", 4);
+    // O 2018-05-28 (10 June): "2nd Sunday after Pentecost. Sunday of All Saints of Russia. Tone 1."
+    row("2018-06-10 O", 2018, 6, 10, "Неделя 2-я по Пятидесятнице, Всех святых, в земле Русской просиявших", 1);
+    // H 2019-09-22: "14th Sunday after Pentecost. Tone five."
+    row("2019-09-22 H", 2019, 9, 22, "Неделя 14-я по Пятидесятнице", 5);
+    // O 2023-05-15 (28 May): "7th Sunday of Pascha. Sunday of the Holy Fathers
+    // of the First Ecumenical Council. Tone 6."
+    row("2023-05-28 O", 2023, 5, 28, "Неделя 7-я по Пасхе, святых отцов I Вселенского Собора", 6);
+    // O 2024-12-16 (29 December): "27th Sunday after Pentecost. Sunday of the
+    // Holy Forefathers. Tone 2." (the forefathers are of the fixed cycle)
+    row("2024-12-29 O", 2024, 12, 29, "Неделя 27-я по Пятидесятнице", 2);
+    // K 2024-02-25: «Неделя о мытаре и фарисее»
+    row("2024-02-25 K", 2024, 2, 25, "Неделя о мытаре и фарисее", -1);
+    // A 2025-05-20, Tuesday: «Седмица 5-я по Пасхе. Поста нет.»
+    row("2025-05-20 A", 2025, 5, 20, "Седмица 5-я по Пасхе", -1);
+    // O 2025-05-26 (8 June): "Pentecost—Trinity Sunday. Tone 7. No fast."
+    row("2025-06-08 O", 2025, 6, 8, "День Святой Троицы", 7);
+    // O 2025-07-10 (23 July), Wednesday: "7th Week after Pentecost. Tone 5. Fast Day."
+    row("2025-07-23 O", 2025, 7, 23, "Седмица 7-я по Пятидесятнице", 5);
+    // H 2026-04-14, Tuesday: «Светлая седмица.»
+    row("2026-04-14 H", 2026, 4, 14, "Светлая седмица", 0);
+    // S 2026-06-01, Monday: "1:a veckan efter Pingst … Ton VII" (Духов день)
+    row("2026-06-01 S", 2026, 6, 1, "Седмица 1-я по Пятидесятнице", 7);
+    // H 2026-09-20: "16th Sunday after Pentecost. Tone seven."
+    row("2026-09-20 H", 2026, 9, 20, "Неделя 16-я по Пятидесятнице", 7);
+    // S 2029-03-21, Wednesday: "5:e veckan i stora fastan, Ton VIII"
+    row("2029-03-21 S", 2029, 3, 21, "Седмица 5-я Великого поста", 8);
+    // H 2032-11-08, Monday: "21st Week after Pentecost. Tone three."
+    row("2032-11-08 H", 2032, 11, 8, "Седмица 21-я по Пятидесятнице", 3);
+    // H 2049-10-24: "19th Sunday after Pentecost. Tone two."
+    row("2049-10-24 H", 2049, 10, 24, "Неделя 19-я по Пятидесятнице", 2);
+    // H 2091-06-17: "3rd Sunday after Pentecost. Tone two."
+    row("2091-06-17 H", 2091, 6, 17, "Неделя 3-я по Пятидесятнице", 2);
+}
+
+void TestChurchDay::printedCalendars() {
+    QFETCH(int, y);
+    QFETCH(int, m);
+    QFETCH(int, d);
+    QFETCH(QString, week);
+    QFETCH(int, tone);
+    const ChurchDayFacts facts = ChurchDayOf(NewStyleDay(y, m, d));
+    QCOMPARE(QString::fromStdString(facts.week), week);
+    if (tone >= 0) QCOMPARE(facts.tone.value_or(0), tone);
+}
+
+// The days where a rule turns, in 2027 (Easter 2 May, new style) and across
+// the new year: the name of each.
+void TestChurchDay::namedDays_data() {
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("week");
+    const std::int32_t e = NewStyleDay(2027, 5, 2);
+    const auto row = [](const char* tag, std::int32_t day, const char* week) {
+        QTest::newRow(tag) << static_cast<int>(day) << QString::fromUtf8(week);
+    };
+    row("Saturday before the publican", e - 71, "Седмица 38-я по Пятидесятнице");
+    row("publican and Pharisee", e - 70, "Неделя о мытаре и фарисее");
+    row("the publican's Monday", e - 69, "Седмица о мытаре и фарисее");
+    row("prodigal son", e - 63, "Неделя о блудном сыне");
+    row("the prodigal's Saturday", e - 57, "Седмица о блудном сыне");
+    row("meatfare", e - 56, "Неделя мясопустная, о Страшном Суде");
+    row("cheesefare week", e - 55, "Сырная седмица (масленица)");
+    row("cheesefare", e - 49, "Неделя сыропустная, воспоминание Адамова изгнания");
+    row("Lent's first Monday", e - 48, "Седмица 1-я Великого поста");
+    row("Orthodoxy", e - 42, "Неделя 1-я Великого поста, Торжество Православия");
+    row("Lent's second Monday", e - 41, "Седмица 2-я Великого поста");
+    row("Palamas", e - 35, "Неделя 2-я Великого поста, святителя Григория Паламы");
+    row("the Cross", e - 28, "Неделя 3-я Великого поста, Крестопоклонная");
+    row("Climacus", e - 21, "Неделя 4-я Великого поста, преподобного Иоанна Лествичника");
+    row("Mary of Egypt", e - 14, "Неделя 5-я Великого поста, преподобной Марии Египетской");
+    row("Lazarus Saturday", e - 8, "Седмица 6-я Великого поста");
+    row("Palm Sunday", e - 7, "Вход Господень в Иерусалим");
+    row("Great Monday", e - 6, "Страстная седмица");
+    row("Great Saturday", e - 1, "Страстная седмица");
+    row("Easter", e, "Светлое Христово Воскресение. Пасха");
+    row("Bright Saturday", e + 6, "Светлая седмица");
+    row("Thomas", e + 7, "Неделя 2-я по Пасхе, апостола Фомы");
+    row("Радоница", e + 9, "Седмица 2-я по Пасхе");
+    row("myrrh-bearers", e + 14, "Неделя 3-я по Пасхе, святых жен-мироносиц");
+    row("paralytic", e + 21, "Неделя 4-я по Пасхе, о расслабленном");
+    row("Samaritan woman", e + 28, "Неделя 5-я по Пасхе, о самаряныне");
+    row("blind man", e + 35, "Неделя 6-я по Пасхе, о слепом");
+    row("Ascension", e + 39, "Седмица 6-я по Пасхе");
+    row("the Fathers", e + 42, "Неделя 7-я по Пасхе, святых отцов I Вселенского Собора");
+    row("Trinity Saturday", e + 48, "Седмица 7-я по Пасхе");
+    row("Trinity", e + 49, "День Святой Троицы");
+    row("Духов день", e + 50, "Седмица 1-я по Пятидесятнице");
+    row("All Saints", e + 56, "Неделя 1-я по Пятидесятнице, Всех святых");
+    row("the Monday after All Saints", e + 57, "Седмица 2-я по Пятидесятнице");
+    row("saints of Russia", e + 63, "Неделя 2-я по Пятидесятнице, Всех святых, в земле Русской просиявших");
+    row("third Sunday", e + 70, "Неделя 3-я по Пятидесятнице");
+    row("third week", e + 71, "Седмица 4-я по Пятидесятнице");
+    // Across 1 January: Easter 2027 governs until the publican of 2028
+    // (Easter 16 April 2028, the publican 6 February).
+    row("31 December 2027", NewStyleDay(2027, 12, 31), "Седмица 28-я по Пятидесятнице");
+    row("13 January 2028 (31 December old style)", NewStyleDay(2028, 1, 13), "Седмица 30-я по Пятидесятнице");
+    row("14 January 2028 (1 January old style)", NewStyleDay(2028, 1, 14), "Седмица 30-я по Пятидесятнице");
+    row("5 February 2028", NewStyleDay(2028, 2, 5), "Седмица 33-я по Пятидесятнице");
+    row("6 February 2028", NewStyleDay(2028, 2, 6), "Неделя о мытаре и фарисее");
+}
+
+void TestChurchDay::namedDays() {
+    QFETCH(int, day);
+    QFETCH(QString, week);
+    QCOMPARE(QString::fromStdString(ChurchWeekName(day)), week);
+    QCOMPARE(QString::fromStdString(ChurchDayOf(day).week), week);
+}
+
+// Every day from the Thomas Sunday of 2024 to the end of 2027, so every day
+// of 2025, 2026 and 2027, and every day across the switch of 1918: the week
+// and the tone against the walk.
+void TestChurchDay::everyDayOfThreeYears() {
+    struct Span {
+        std::int32_t fromJulianYear; // the walk starts on its Thomas Sunday
+        std::int32_t last;
+    };
+    int sundays = 0;
+    for (const Span span : {Span{2024, NewStyleDay(2027, 12, 31)}, Span{1916, NewStyleDay(1920, 1, 1)}}) {
+        for (ChurchYearWalk walk(span.fromJulianYear); walk.day() <= span.last; walk.step()) {
+            const std::int32_t day = walk.day();
+            if (IsSunday(day)) ++sundays;
+            const CivilDate date = GregorianDateOf(day);
+            const QByteArray where = QByteArray::number(date.year) + '-' + QByteArray::number(date.month) + '-' +
+                                     QByteArray::number(date.day);
+            if (ChurchWeekName(day) != walk.week())
+                QFAIL((where + ": " + QByteArray::fromStdString(ChurchWeekName(day)) + " / " +
+                       QByteArray::fromStdString(walk.week())).constData());
+            if (ChurchTone(day) != walk.tone())
+                QFAIL((where + ": tone " + QByteArray::number(ChurchTone(day).value_or(0)) + " / " +
+                       QByteArray::number(walk.tone().value_or(0))).constData());
+        }
+    }
+    QVERIFY(sundays > 6 * 52);
+}
+
+// The Wednesday and Friday fasts of 2025, 2026 and 2027 against the
+// сплошные седмицы restated from Easter and from the Julian dates of the
+// Святки (7-17 January of the new style in these years) and of Богоявление.
+void TestChurchDay::wednesdayFridayFasts() {
+    std::map<int, int> fasts;
+    for (std::int32_t day = NewStyleDay(2025, 1, 1); day <= NewStyleDay(2027, 12, 31); ++day) {
+        const CivilDate g = GregorianDateOf(day);
+        const std::int32_t e = MeeusEaster(JulianDateOf(day).year);
+        const std::int32_t o = day - e;
+        const bool continuous = (o >= -69 && o <= -63) || (o >= -55 && o <= -49) || (o >= 1 && o <= 7) ||
+                                (o >= 50 && o <= 56) || (g.month == 1 && g.day >= 7 && g.day <= 17);
+        const int weekday = WeekdayOfNumber(day);
+        const bool expected =
+            (weekday == 4 || weekday == 6) && !continuous && !(g.month == 1 && (g.day == 7 || g.day == 19));
+        const QByteArray where = QByteArray::number(g.year) + '-' + QByteArray::number(g.month) + '-' +
+                                 QByteArray::number(g.day);
+        if (IsWednesdayFridayFast(day) != expected) QFAIL((where + ": Wednesday/Friday fast " + (expected ? "missing" : "extra")).constData());
+        if (expected) ++fasts[g.year];
+        const ChurchDayFacts facts = ChurchDayOf(day);
+        if (IsFastDay(day) != facts.fast.has_value()) QFAIL((where + ": IsFastDay disagrees with the day's fast").constData());
+        if (expected && !IsFastDay(day)) QFAIL((where + ": not a fast day").constData());
+    }
+    // 19 January 2024 was a Friday, kept free as Богоявление; in these years
+    // the feast falls on Sunday, Monday and Tuesday, Christmas in the Святки.
+    QVERIFY(!IsWednesdayFridayFast(NewStyleDay(2024, 1, 19)));
+    QVERIFY(IsWednesdayFridayFast(NewStyleDay(2024, 1, 26)));
+    for (const auto& [year, count] : fasts) QVERIFY2(count > 80 && count < 100, QByteArray::number(year));
+}
+
+// A day's fast, feasts and remembrance: which of the table's names wins.
+void TestChurchDay::fastsAndFeasts_data() {
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("fast");
+    QTest::addColumn<QStringList>("feasts");
+    QTest::addColumn<bool>("remembrance");
+    const std::int32_t e = NewStyleDay(2027, 5, 2);
+    const auto row = [](const char* tag, std::int32_t day, const char* fast, QStringList feasts, bool remembrance) {
+        QTest::newRow(tag) << static_cast<int>(day) << QString::fromUtf8(fast) << feasts << remembrance;
+    };
+    row("Wednesday after Thomas", e + 10, "Постный день (среда)", {}, false);
+    row("Friday after Thomas", e + 12, "Постный день (пятница)", {}, false);
+    row("Радоница", e + 9, "", {"Радоница"}, true);
+    row("Wednesday of Bright Week", e + 3, "", {}, false);
+    row("Wednesday of the Trinity week", e + 53, "", {}, false);
+    row("Wednesday of the publican's week", e - 67, "", {}, false);
+    row("Wednesday of the prodigal's week", e - 60, "Постный день (среда)", {}, false);
+    row("Friday of Масленица", e - 51, "", {}, false);
+    row("Wednesday in Lent", e - 46, "Великий пост", {}, false);
+    row("Lent's second Saturday", e - 36, "Великий пост",
+        {"Родительская суббота 2-й седмицы Великого поста"}, true);
+    row("Great Friday", e - 2, "Страстная седмица", {"Великая пятница"}, false);
+    row("Palm Sunday", e - 7, "Великий пост", {"Вход Господень в Иерусалим (Вербное воскресенье)"}, false);
+    row("Easter", e, "", {"Светлое Христово Воскресение. Пасха"}, false);
+    row("Friday in Петров пост", NewStyleDay(2027, 7, 2), "Петров пост", {}, false);
+    row("Рождественский сочельник 2027", NewStyleDay(2027, 1, 6), "Рождественский сочельник", {}, false);
+    row("Christmas 2027, a Thursday", NewStyleDay(2027, 1, 7), "", {"Рождество Христово"}, false);
+    row("Friday in the Святки", NewStyleDay(2027, 1, 8), "", {}, false);
+    row("Крещенский сочельник 2027", NewStyleDay(2027, 1, 18), "Крещенский сочельник", {}, false);
+    row("Богоявление 2024, a Friday", NewStyleDay(2024, 1, 19), "",
+        {"Святое Богоявление. Крещение Господне"}, false);
+    row("Christmas 2022, a Friday", NewStyleDay(2022, 1, 7),
+        "", {"Рождество Христово"}, false);
+    row("Воздвижение", NewStyleDay(2027, 9, 27), "Пост в день Воздвижения Креста Господня",
+        {"Воздвижение Креста Господня"}, false);
+    row("Благовещение on a Wednesday in Lent (2027)", NewStyleDay(2027, 4, 7), "Великий пост",
+        {"Благовещение Пресвятой Богородицы"}, false);
+    row("Димитриевская суббота 2027", NewStyleDay(2027, 11, 6), "", {"Димитриевская родительская суббота"}, true);
+}
+
+void TestChurchDay::fastsAndFeasts() {
+    QFETCH(int, day);
+    QFETCH(QString, fast);
+    QFETCH(QStringList, feasts);
+    QFETCH(bool, remembrance);
+    const ChurchDayFacts facts = ChurchDayOf(day);
+    QCOMPARE(facts.fast ? Q(*facts.fast) : QString(), fast);
+    QStringList names;
+    for (const FeastRule* rule : facts.feasts) names << Q(rule->name);
+    QCOMPARE(names, feasts);
+    QCOMPARE(facts.remembrance, remembrance);
+    QCOMPARE(IsFastDay(day), !fast.isEmpty());
+}
+
+// The tone over four centuries, the switch of 1918 among them: none exactly
+// from Вход Господень to the Saturday of Bright Week, 1 at St Thomas, one
+// more each Sunday after 8 comes 1, and a weekday has its Sunday's.
+void TestChurchDay::toneCycle() {
+    std::optional<int> lastSunday;
+    for (std::int32_t day = DayNumber(1800, 1, 1); day <= DayNumber(2200, 12, 31); ++day) {
+        const std::int32_t e = MeeusEaster(JulianDateOf(day).year);
+        const std::optional<int> tone = ChurchTone(day);
+        const bool silent = day >= e - 7 && day <= e + 6;
+        if (silent != !tone.has_value()) QFAIL((QByteArray::number(day) + ": tone where none, or none where one").constData());
+        if (day == e + 7 && tone != 1) QFAIL((QByteArray::number(day) + ": St Thomas not tone 1").constData());
+        if (!IsSunday(day)) {
+            if (tone != lastSunday) QFAIL((QByteArray::number(day) + ": weekday not the Sunday's tone").constData());
+            continue;
+        }
+        if (tone && lastSunday && *tone != *lastSunday % 8 + 1)
+            QFAIL((QByteArray::number(day) + ": tone not one more than the last Sunday's").constData());
+        lastSunday = tone;
+    }
+}
+
+// The first and last days of the range: year 0's January is governed by the
+// Easter of year -1 (20 April), whose Pentecost was 8 June; 31 December 99999
+// has a week and a tone all the same.
+void TestChurchDay::rangeEnds() {
+    const std::int32_t first = DayNumber(0, 1, 1);
+    const std::int32_t pentecost = MeeusEaster(-1) + 49;
+    QCOMPARE(JulianDateOf(pentecost), (CivilDate{-1, 6, 8}));
+    const std::int32_t m = (first - pentecost) / 7;
+    QCOMPARE(QString::fromStdString(ChurchWeekName(first)),
+             QString::fromStdString("Седмица " + std::to_string(m + 1) + "-я по Пятидесятнице"));
+    QVERIFY(ChurchTone(first).has_value());
+    for (std::int32_t day = first; day < first + 400; ++day) QVERIFY(!ChurchWeekName(day).empty());
+    const std::int32_t last = DayNumber(99999, 12, 31);
+    for (std::int32_t day = last - 400; day <= last; ++day) {
+        const std::string week = ChurchDayOf(day).week;
+        QVERIFY(!week.empty());
+        QVERIFY2(week.find(" 0-я") == std::string::npos, week.c_str());
+    }
+}
+
+void TestChurchDay::feminineOrdinal() {
+    QCOMPARE(QString::fromStdString(FeminineOrdinal(1)), QStringLiteral("1-я"));
+    QCOMPARE(QString::fromStdString(FeminineOrdinal(32)), QStringLiteral("32-я"));
+}
+
+QTEST_APPLESS_MAIN(TestChurchDay)
+#include "tst_churchday.moc"
