@@ -4,16 +4,15 @@
 #include "TrimmedPaste.h"
 #include "core/IcsExport.h"
 #include "platform/Look.h"
+#include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -105,7 +104,13 @@ bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int t
     // (Closing the dialog counts as a cancel, so ask first.)
     const bool cancelled = progress.wasCanceled();
     progress.close();
-    if (!written && !cancelled)
+    if (written)
+        platform::ShowSavedBox(QStringLiteral("Праздники и посты %1–%2 годов записаны в файл\r«%3».")
+                                   .arg(fromYear)
+                                   .arg(toYear)
+                                   .arg(path),
+                               QLatin1Char(' ') + Title, path);
+    else if (!cancelled)
         platform::ShowMessageBox(written.error(), ErrorCaptionText(), platform::BoxIcon::Error);
     return written.ok();
 }
@@ -116,14 +121,10 @@ void ExportToIcs(QWidget* parent, int fromYear) {
     const int first = box.FromField->value();
     const int last = box.ToField->value();
 
-    QFileDialog files(parent, Title);
-    files.setObjectName(QStringLiteral("IcsFileDialog"));
-    files.setAcceptMode(QFileDialog::AcceptSave);
-    files.setFileMode(QFileDialog::AnyFile);
-    files.setNameFilters({QStringLiteral("Календарь iCalendar (*.ics)"), QStringLiteral("Все файлы (*)")});
-    files.setDefaultSuffix(QStringLiteral("ics"));
-    files.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    files.selectFile(QStringLiteral("Православный календарь %1–%2.ics").arg(first).arg(last));
-    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return;
-    ExportRangeToFile(parent, files.selectedFiles().constFirst(), first, last);
+    const QString path = platform::AskSavePath(
+        parent, Title, QStringLiteral("Православный календарь %1–%2.ics").arg(first).arg(last),
+        {QStringLiteral("Календарь iCalendar (*.ics)"), QStringLiteral("Все файлы (*)")}, QStringLiteral("ics"),
+        QStringLiteral("IcsFileDialog"));
+    if (path.isEmpty()) return;
+    ExportRangeToFile(parent, path, first, last);
 }

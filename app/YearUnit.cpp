@@ -341,10 +341,14 @@ void TYearForm::PrintYear() {
 
 void TYearForm::SavePdf() {
     const QString path = platform::AskSavePath(this, QStringLiteral("Сохранить в PDF"),
-                                               QStringLiteral("Календарь-%1.pdf").arg(year_),
-                                               QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf"));
+                                               QStringLiteral("Календарь на %1 год.pdf").arg(year_),
+                                               {QStringLiteral("Документы PDF (*.pdf)")}, QStringLiteral("pdf"));
     if (path.isEmpty()) return;
     QString error;
-    if (!core::WriteYearPdf(path, year_, &error))
+    if (!core::WriteYearPdf(path, year_, &error)) {
         platform::ShowMessageBox(error, ErrorCaptionText(), platform::BoxIcon::Error);
+        return;
+    }
+    platform::ShowSavedBox(QStringLiteral("Календарь на %1 год записан в файл\r«%2».").arg(year_).arg(path),
+                           QStringLiteral(" Календарь"), path);
 }

@@ -4,11 +4,14 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 namespace platform {
 
@@ -20,6 +23,12 @@ namespace {
 QList<QProcess*>& Running() {
     static auto* running = new QList<QProcess*>;
     return *running;
+}
+
+// The folder of the last save, for this session only: nothing is stored.
+QString& LastSaveFolder() {
+    static QString folder;
+    return folder;
 }
 
 void Finish(QProcess* opener, const QString& address, bool opened) {
@@ -65,16 +74,36 @@ int OpenersRunning() { return int(Running().size()); }
 
 void CopyText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filter,
-                    const QString& defaultSuffix) {
-    QFileDialog dialog(parent, caption, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
+QString SaveFolder() {
+    if (!LastSaveFolder().isEmpty() && QFileInfo(LastSaveFolder()).isDir()) return LastSaveFolder();
+    // Qt names ~/Documents (or the user's own XDG_DOCUMENTS_DIR) even where
+    // the folder was never made; a dialog would then start somewhere else.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+void RememberSaveFolder(const QString& savedPath) {
+    LastSaveFolder() = savedPath.isEmpty() ? QString() : QFileInfo(savedPath).absolutePath();
+}
+
+QString FolderAddress(const QString& path) {
+    return QUrl::fromLocalFile(QFileInfo(path).absolutePath()).toString(QUrl::FullyEncoded);
+}
+
+QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggestedName,
+                    const QStringList& filters, const QString& defaultSuffix, const QString& dialogName) {
+    QFileDialog dialog(parent, caption, SaveFolder());
+    dialog.setObjectName(dialogName);
+    dialog.setNameFilters(filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
+    RememberSaveFolder(path);
+    return path;
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -21,10 +22,22 @@ void OpenAddress(const QString& address);
 void CopyText(const QString& text);
 
 // Asks where to save a file, in the desktop's own file dialog where it has
-// one, starting in the documents folder with the suggested name; a name typed
-// without an extension gets defaultSuffix. Empty when the user cancels.
-QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filter,
-                    const QString& defaultSuffix);
+// one, with the suggested name, starting in SaveFolder(); a name typed without
+// an extension gets defaultSuffix. `filters` are the dialog's lines of file
+// kinds, the first one chosen. The folder of the name chosen is remembered as
+// the next SaveFolder(). Empty when the user cancels.
+QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggestedName,
+                    const QStringList& filters, const QString& defaultSuffix,
+                    const QString& dialogName = QStringLiteral("SaveDialog"));
+
+// Where a save starts: the folder of the last file saved in this session, or
+// else the desktop's documents folder, or the home folder where there is none.
+QString SaveFolder();
+// An empty path forgets the folder.
+void RememberSaveFolder(const QString& savedPath);
+
+// The address of the folder that holds `path`, for the desktop's file manager.
+QString FolderAddress(const QString& path);
 
 // How many openers started by OpenAddress are still running (for tests,
 // which wait for them to end).

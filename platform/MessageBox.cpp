@@ -1,8 +1,11 @@
 #include "MessageBox.h"
 
+#include "Desktop.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QStyle>
 
@@ -12,6 +15,11 @@ namespace {
 
 MessageBoxHandler& Handler() {
     static MessageBoxHandler handler;
+    return handler;
+}
+
+SavedBoxHandler& SavedHandler() {
+    static SavedBoxHandler handler;
     return handler;
 }
 
@@ -49,6 +57,8 @@ void KeepCaptionWhole(QMessageBox& box, const QString& caption) {
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
 
+void SetSavedBoxHandler(SavedBoxHandler handler) { SavedHandler() = std::move(handler); }
+
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
     // Texts use a lone carriage return as the line break; a plain-text label
     // needs a line feed.
@@ -72,6 +82,30 @@ void ShowMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
         return;
     }
     MakeMessageBox(text, caption, icon)->exec();
+}
+
+std::unique_ptr<QMessageBox> MakeSavedBox(const QString& text, const QString& caption) {
+    auto box = MakeMessageBox(text, caption, BoxIcon::Information);
+    QPushButton* open = box->addButton(QStringLiteral("Открыть папку"), QMessageBox::ActionRole);
+    open->setObjectName(QStringLiteral("OpenFolderButton"));
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+    return box;
+}
+
+void ShowSavedBox(const QString& text, const QString& caption, const QString& path) {
+    if (SavedHandler()) {
+        if (SavedHandler()(text, caption, path)) OpenAddress(FolderAddress(path));
+        return;
+    }
+    if (Handler()) {
+        Handler()(text, caption, BoxIcon::Information);
+        return;
+    }
+    const auto box = MakeSavedBox(text, caption);
+    box->exec();
+    if (box->clickedButton() && box->clickedButton()->objectName() == QLatin1String("OpenFolderButton"))
+        OpenAddress(FolderAddress(path));
 }
 
 } // namespace platform

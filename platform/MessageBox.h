@@ -21,8 +21,22 @@ void ShowMessageBox(const QString& text, const QString& caption, BoxIcon icon);
 // The box as ShowMessageBox shows it, not yet shown (for pictures of it).
 std::unique_ptr<QMessageBox> MakeMessageBox(const QString& text, const QString& caption, BoxIcon icon);
 
+// The box that tells where a file went: the text, OK, and «Открыть папку»,
+// which hands the folder holding `path` to the desktop's file manager.
+void ShowSavedBox(const QString& text, const QString& caption, const QString& path);
+
+// The saved box as ShowSavedBox shows it, not yet shown (for pictures of it
+// and for tests); its second button is named "OpenFolderButton".
+std::unique_ptr<QMessageBox> MakeSavedBox(const QString& text, const QString& caption);
+
 // Tests put a recorder in place of the real box; an empty function restores it.
 using MessageBoxHandler = std::function<void(const QString& text, const QString& caption, BoxIcon icon)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);
+
+// The same for the saved box: the recorder answers whether «Открыть папку»
+// was chosen. Without one, a message box recorder records the saved box as an
+// information box (and the folder is not opened).
+using SavedBoxHandler = std::function<bool(const QString& text, const QString& caption, const QString& path)>;
+void SetSavedBoxHandler(SavedBoxHandler handler);
 
 } // namespace platform

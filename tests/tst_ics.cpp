@@ -459,7 +459,10 @@ void TestIcs::wholeCommand() {
     MainForm->Ics1->trigger();
     QCOMPARE(offeredFrom, 2026); // today's year, from the menu
     QCOMPARE(app.script.shown, (QStringList{"IcsBox", "IcsFileDialog"}));
-    QVERIFY(app.boxes.isEmpty());
+    // The box that says where the file went, and nothing else.
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Information);
+    QVERIFY(app.boxes[0].text.contains(path));
     const QByteArray text = Contents(path);
     // The name is longer than a line of iCalendar: libical folds it after this.
     QVERIFY(text.contains("SUMMARY:Светлое Христово Воскресение"));
