@@ -341,8 +341,9 @@ std::optional<double> DeltaT(double julianDate) {
 }
 
 QString LocalMoment::HoursMinutes() const {
-    const std::int64_t minutes = (SecsSinceEpoch() + offsetSeconds + 30) / 60 -
-                                 ((SecsSinceEpoch() + offsetSeconds + 30) % 60 < 0 ? 1 : 0);
+    // Floored, as the seconds before 1970 are negative.
+    const std::int64_t seconds = SecsSinceEpoch() + offsetSeconds + 30;
+    const std::int64_t minutes = seconds / 60 - (seconds % 60 < 0 ? 1 : 0);
     const std::int64_t ofDay = ((minutes % 1440) + 1440) % 1440;
     return QStringLiteral("%1:%2").arg(ofDay / 60, 2, 10, QChar(u'0')).arg(ofDay % 60, 2, 10, QChar(u'0'));
 }

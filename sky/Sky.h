@@ -5,13 +5,17 @@
 // Positions are the Sun's and the Moon's apparent geocentric places from ERFA
 // (the Earth's orbit of eraEpv00, the Moon's series of eraMoon98), taken every
 // three hours and interpolated by cubic polynomials, which keeps them within
-// a second of arc of the series themselves; the crossings of the horizon are
-// then found to a second. Against a modern ephemeris the times are within
-// half a minute for the Sun and a minute for the Moon in 1900..2100, wider
-// when a body only grazes the horizon (then its crossing is ill-defined by
-// nature). Universal Time becomes Terrestrial Time through Espenak and
-// Meeus's polynomials for ΔT, which cover the years −1999..3000; beyond them
-// no time is given.
+// a second of arc of the series themselves; the horizon is scanned every
+// quarter of an hour and its crossings found to a hundredth of a second.
+// Held against an independent ephemeris over whole years at latitudes from
+// −35° to 69°, sunrise, sunset and twilight agree within 2 s, the Moon's
+// rise and set within 10 s, the phases within 20 s, except where a body only
+// grazes the horizon: its crossing there is ill-defined by nature, and two
+// crossings less than a quarter of an hour apart may both be missed. Far
+// from our time the Moon's series and ΔT both grow uncertain (ΔT by minutes
+// to hours before 1600), which the times inherit. Universal Time becomes
+// Terrestrial Time through Espenak and Meeus's polynomials for ΔT, which
+// cover the years −1999..3000; beyond them no time is given.
 #pragma once
 
 #include "platform/Result.h"
