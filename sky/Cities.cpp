@@ -32,6 +32,7 @@ const std::array kCities = {
     City{QStringLiteral("Волгоград"), 48.73, 44.42, "Europe/Volgograd", true},
     City{QStringLiteral("Вологда"), 59.22, 39.89, "Europe/Moscow"},
     City{QStringLiteral("Воронеж"), 51.67, 39.18, "Europe/Moscow"},
+    City{QStringLiteral("Гатчина"), 59.57, 30.13, "Europe/Moscow"},
     City{QStringLiteral("Горно-Алтайск"), 51.96, 85.96, "Asia/Barnaul"},
     City{QStringLiteral("Грозный"), 43.32, 45.69, "Europe/Moscow"},
     City{QStringLiteral("Екатеринбург"), 56.85, 60.60, "Asia/Yekaterinburg", true},

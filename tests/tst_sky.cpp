@@ -1,5 +1,6 @@
 // The sun and the moon of a day, and the cities they are given for: what
 // another ephemeris cannot tell (sky_check.py holds the times against one).
+#include "LocalZone.h"
 #include "engine/DayNumber.h"
 #include "sky/Sky.h"
 
@@ -112,9 +113,9 @@ void SkyTest::everyCityWellFormed() {
         QVERIFY2(qAbs(offsetHours - city.longitude / 15) < 3.5, qPrintable(city.name));
         QCOMPARE(CityNamed(city.name.toUpper()), &city);
     }
-    // The capitals of the 85 subjects, counting Москва and Санкт-Петербург
-    // once each, and the cities abroad.
-    QVERIFY(Cities().size() >= 100);
+    // The capitals of the 85 subjects (Москва and Санкт-Петербург once
+    // each), Норильск and Сочи, and eighteen cities abroad.
+    QCOMPARE(Cities().size(), std::size_t(85 + 2 + 18));
 }
 
 void SkyTest::defaultCity_data() {
@@ -134,6 +135,11 @@ void SkyTest::defaultCity() {
     QFETCH(QByteArray, zone);
     QFETCH(QString, city);
     QCOMPARE(DefaultCityForZone(zone).name, city);
+    // The same from the zone this system is set to.
+    if (!zone.isEmpty()) {
+        const LocalZone local(zone.constData());
+        QCOMPARE(DefaultCity().name, city);
+    }
 }
 
 void SkyTest::localClock_data() {
