@@ -184,6 +184,28 @@ void SkyTest::polarDays_data() {
     QTest::newRow("Norilsk midsummer 1913") << "Норильск" << QDate(1913, 6, 21) << int(Polar::Day);
     QTest::newRow("Norilsk midwinter 1913") << "Норильск" << QDate(1913, 12, 21) << int(Polar::Night);
     QTest::newRow("Moscow midsummer") << "Москва" << QDate(2027, 6, 21) << int(Polar::None);
+    // The first and last days of each: at Норильск the polar night lasts from
+    // 30 November to 13 January and the polar day from 20 May to 24 July (as
+    // a school geography of the town has it, school2t.ru); at Мурманск from
+    // 2 December to 10 January and from 22 May to 22 July.
+    const struct {
+        const char* city;
+        QDate first, last;
+        Polar polar;
+    } spans[] = {
+        {"Норильск", QDate(2027, 11, 30), QDate(2028, 1, 13), Polar::Night},
+        {"Норильск", QDate(2027, 5, 20), QDate(2027, 7, 24), Polar::Day},
+        {"Мурманск", QDate(2027, 12, 2), QDate(2028, 1, 10), Polar::Night},
+        {"Мурманск", QDate(2027, 5, 22), QDate(2027, 7, 22), Polar::Day},
+    };
+    for (const auto& span : spans) {
+        const QString name = QString::fromUtf8(span.city);
+        const QString what = span.polar == Polar::Day ? QStringLiteral("day") : QStringLiteral("night");
+        QTest::addRow("%s %s before", qPrintable(name), qPrintable(what)) << name << span.first.addDays(-1) << int(Polar::None);
+        QTest::addRow("%s %s first", qPrintable(name), qPrintable(what)) << name << span.first << int(span.polar);
+        QTest::addRow("%s %s last", qPrintable(name), qPrintable(what)) << name << span.last << int(span.polar);
+        QTest::addRow("%s %s after", qPrintable(name), qPrintable(what)) << name << span.last.addDays(1) << int(Polar::None);
+    }
 }
 
 void SkyTest::polarDays() {
@@ -196,8 +218,15 @@ void SkyTest::polarDays() {
     QCOMPARE(!day->sun.rise && !day->sun.set, polar != int(Polar::None));
     QCOMPARE(day->sun.dayLengthSeconds.has_value(), polar == int(Polar::None));
     if (polar == int(Polar::None)) {
-        QCOMPARE(*day->sun.dayLengthSeconds, day->sun.set->SecsSinceEpoch() - day->sun.rise->SecsSinceEpoch());
-        QVERIFY(day->sun.dawn && day->sun.dawn->julianDate < day->sun.rise->julianDate);
+        // Next to a polar day the Sun may set after midnight and rise again
+        // before dawn would come: it is up all the day but that gap.
+        const std::int64_t rise = day->sun.rise->SecsSinceEpoch(), set = day->sun.set->SecsSinceEpoch();
+        const std::int64_t whole = day->nextMidnight.SecsSinceEpoch() - day->midnight.SecsSinceEpoch();
+        QVERIFY(qAbs(*day->sun.dayLengthSeconds - (set > rise ? set - rise : whole - (rise - set))) <= 1);
+        // Twilight comes before sunrise, or not at all in a white night.
+        if (day->sun.dawn) QVERIFY(day->sun.dawn->julianDate < day->sun.rise->julianDate);
+        if (date.month() == 3) QVERIFY(day->sun.dawn && day->sun.dusk);
+        if (date.month() == 5 || date.month() == 7) QVERIFY(!day->sun.dawn && !day->sun.dusk);
     }
 }
 
