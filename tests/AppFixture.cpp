@@ -1,12 +1,16 @@
 #include "AppFixture.h"
 
 #include "CalUnit.h"
+#include "IcsUnit.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -116,6 +120,16 @@ ModalScript::Step PressCancel() {
 
 ModalScript::Step PressEscape() {
     return [](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); };
+}
+
+ModalScript::Step AnswerIcsRange(int from, int to) {
+    return [from, to](QWidget* window) {
+        auto* box = qobject_cast<TIcsBox*>(window);
+        QVERIFY2(box, qPrintable(window->objectName()));
+        box->FromField->setValue(from);
+        box->ToField->setValue(to);
+        box->Buttons->button(QDialogButtonBox::Ok)->click();
+    };
 }
 
 bool DrawsPicture(const QIcon& icon) {

@@ -76,6 +76,8 @@ private:
 ModalScript::Step EnterDate(const QString& day, int monthIndex, const QString& year);
 ModalScript::Step PressCancel();
 ModalScript::Step PressEscape();
+// The export's range dialog: the two years, then OK.
+ModalScript::Step AnswerIcsRange(int from, int to);
 
 // Types any text, Cyrillic included, key by key into a widget.
 void TypeText(QWidget* widget, const QString& text);

@@ -40,17 +40,6 @@ QByteArray Contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The range dialog's answer: the two years, then OK.
-ModalScript::Step AnswerRange(int from, int to) {
-    return [from, to](QWidget* window) {
-        auto* box = qobject_cast<TIcsBox*>(window);
-        QVERIFY2(box, qPrintable(window->objectName()));
-        box->FromField->setValue(from);
-        box->ToField->setValue(to);
-        box->Buttons->button(QDialogButtonBox::Ok)->click();
-    };
-}
-
 ModalScript::Step AnswerFile(const QString& path) {
     return [path](QWidget* window) {
         auto* files = qobject_cast<QFileDialog*>(window);
@@ -453,7 +442,7 @@ void TestIcs::wholeCommand() {
     int offeredFrom = 0;
     app.script.add([&offeredFrom](QWidget* window) {
         offeredFrom = qobject_cast<TIcsBox*>(window)->FromField->value();
-        AnswerRange(2026, 2027)(window);
+        AnswerIcsRange(2026, 2027)(window);
     });
     app.script.add(AnswerFile(path));
     MainForm->Ics1->trigger();
@@ -478,7 +467,7 @@ void TestIcs::dialogRefusesRange() {
     AppFixture app(QDate(2026, 12, 16));
     bool stillOpen = false;
     app.script.add([&stillOpen](QWidget* window) {
-        AnswerRange(1000, 2000)(window);
+        AnswerIcsRange(1000, 2000)(window);
         stillOpen = window->isVisible();
         qobject_cast<QDialog*>(window)->reject();
     });
@@ -495,7 +484,7 @@ void TestIcs::dialogRefusesRange() {
 void TestIcs::cancelledFileDialog() {
     AppFixture app(QDate(2026, 12, 16));
     QTemporaryDir folder;
-    app.script.add(AnswerRange(2026, 2026));
+    app.script.add(AnswerIcsRange(2026, 2026));
     app.script.add(Reject());
     MainForm->Ics1->trigger();
     QCOMPARE(app.script.shown, (QStringList{"IcsBox", "IcsFileDialog"}));

@@ -83,16 +83,6 @@ private:
     QByteArray config_;
 };
 
-ModalScript::Step AnswerRange(int from, int to) {
-    return [from, to](QWidget* window) {
-        auto* box = qobject_cast<TIcsBox*>(window);
-        QVERIFY2(box, qPrintable(window->objectName()));
-        box->FromField->setValue(from);
-        box->ToField->setValue(to);
-        box->Buttons->button(QDialogButtonBox::Ok)->click();
-    };
-}
-
 QString FolderUrl(const QString& folder) { return QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded); }
 
 } // namespace
@@ -152,7 +142,7 @@ void TestSaved::exportTellsWhereItWent() {
     QTemporaryDir target;
     const QString path = target.filePath(QStringLiteral("праздники.ics"));
     Offered offered;
-    app.script.add(AnswerRange(2027, 2036));
+    app.script.add(AnswerIcsRange(2027, 2036));
     app.script.add(AnswerSave(offered, path));
     MainForm->Ics1->trigger();
 
@@ -181,7 +171,7 @@ void TestSaved::nextSaveStartsWhereTheLastWent() {
     MainForm->YearForm->PdfButton->click();
     QCOMPARE(offered.folder, home.path() + QStringLiteral("/Documents"));
 
-    app.script.add(AnswerRange(2027, 2027));
+    app.script.add(AnswerIcsRange(2027, 2027));
     app.script.add(AnswerSave(offered, first.filePath(QStringLiteral("b.ics"))));
     MainForm->Ics1->trigger();
     QCOMPARE(offered.folder, QDir(first.path()).absolutePath());
