@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <variant>
 
 platform::Result<int> PdfYear(const core::PdfRequest& request) {
@@ -103,6 +104,7 @@ public:
 
     // After the program's own line of a failure.
     void PrintAfterFailure() const {
+        const std::lock_guard lock(Mutex());
         for (const QString& line : Lines()) Print(stderr, line + QLatin1Char('\n'));
     }
 
@@ -111,10 +113,21 @@ private:
         static QStringList lines;
         return lines;
     }
+    // A module's worker thread may warn too.
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
     static void Keep(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        // A fatal message ends the program: Qt's own handler says it as it dies.
-        if (type == QtFatalMsg && previous_) return previous_(type, context, message);
-        if (type != QtDebugMsg && type != QtInfoMsg) Lines() << message;
+        // A fatal message ends the program: it is said as it dies.
+        if (type == QtFatalMsg) {
+            if (previous_) return previous_(type, context, message);
+            Print(stderr, message + QLatin1Char('\n'));
+            return;
+        }
+        if (type == QtDebugMsg || type == QtInfoMsg) return;
+        const std::lock_guard lock(Mutex());
+        Lines() << message;
     }
     static inline QtMessageHandler previous_ = nullptr;
 };
