@@ -203,8 +203,12 @@ for case in CASES:
         for f in files:
             if f.endswith(".pdf") and setup != "nofonts":
                 with open(os.path.join(folder, f), "rb") as g:
-                    if not g.read(5) == b"%PDF-":
-                        problems.append(f"{f} is not a PDF")
+                    page = g.read()
+                if not page.startswith(b"%PDF-"):
+                    problems.append(f"{f} is not a PDF")
+                # Letters drawn as empty boxes embed no font at all.
+                if b"/FontFile2" not in page:
+                    problems.append(f"{f} embeds no font")
             if f.endswith(".ics") or f == "-reverse":
                 with open(os.path.join(folder, f), "rb") as g:
                     text = g.read()
