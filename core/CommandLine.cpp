@@ -33,9 +33,9 @@ const QString Program = Q(identity::BinaryName);
 // Whether the whole text reached the stream; errno says why not.
 bool Print(std::FILE* stream, const QString& text) {
     errno = 0;
-    const bool put = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
-    const bool flushed = std::fflush(stream) == 0;
-    return put && flushed && !std::ferror(stream);
+    if (std::fputs(text.toLocal8Bit().constData(), stream) < 0) return false;
+    // Into a file the text waits in the buffer: only the flush meets a full disk.
+    return std::fflush(stream) == 0 && !std::ferror(stream);
 }
 
 QString HelpText() {
