@@ -1,6 +1,7 @@
-// The program's entry: a command line with arguments runs without a window
-// and ends; otherwise it prepares the application, creates the six windows
-// and runs the message loop until the main window closes.
+// The program's entry: a command line with arguments of ours runs without a
+// window and ends; otherwise (none, or only Qt's -session, -style, ...,
+// which the application object takes) it prepares the application, creates
+// the six windows and runs the message loop until the main window closes.
 #include "MainUnit.h"
 #include "Program.h"
 #include "core/CommandLine.h"

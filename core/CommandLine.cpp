@@ -12,8 +12,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QtGlobal>
 
+#include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <variant>
 
 platform::Result<int> PdfYear(const core::PdfRequest& request) {
@@ -27,9 +30,12 @@ namespace {
 
 const QString Program = Q(identity::BinaryName);
 
-void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+// Whether the whole text reached the stream; errno says why not.
+bool Print(std::FILE* stream, const QString& text) {
+    errno = 0;
+    if (std::fputs(text.toLocal8Bit().constData(), stream) < 0) return false;
+    // Into a file the text waits in the buffer: only the flush meets a full disk.
+    return std::fflush(stream) == 0 && !std::ferror(stream);
 }
 
 QString HelpText() {
@@ -50,7 +56,12 @@ QString HelpText() {
         "Файл записывается целиком или не записывается вовсе. Окно не открывается,\n"
         "дисплей не нужен.\n"
         "\n"
-        "Код выхода: 0 — готово, 1 — файл не удалось записать, 2 — ошибка в параметрах.\n");
+        "Стандартные параметры Qt (-session, -platform, -display, -style, -stylesheet,\n"
+        "-reverse, -qwindowgeometry и другие) открывают окна, как в любой программе Qt;\n"
+        "вместе с --ics или --pdf их не задают.\n"
+        "\n"
+        "Код выхода: 0 — готово, 1 — файл не удалось записать или ответ не выведен,\n"
+        "2 — ошибка в параметрах.\n");
 }
 
 QString VersionText() {
@@ -68,6 +79,59 @@ int Failure(const QString& what) {
     return 1;
 }
 
+// A text answer that did not reach its reader (a full disk, a closed
+// standard output) is a failure: a script that saves --help or --version
+// must not take an empty or cut file for the answer.
+int Answer(const QString& text, const QString& what) {
+    if (Print(stdout, text)) return 0;
+    const int code = errno;
+    const QString reason = code == EBADF   ? QStringLiteral("стандартный вывод закрыт")
+                           : code == EPIPE ? QStringLiteral("читающая сторона канала закрыта")
+                                           : platform::WriteErrorText(code);
+    return Failure(QStringLiteral("%1 не выведена: %2.").arg(what, reason));
+}
+
+// What Qt itself says while a command runs: a successful run prints
+// nothing on stderr (a script or cron takes any line there for trouble),
+// and Qt's warnings, such as a session without XDG_RUNTIME_DIR, are kept to
+// follow the program's own line only when the run fails.
+class QtMessagesKept {
+public:
+    QtMessagesKept() { previous_ = qInstallMessageHandler(&Keep); }
+    ~QtMessagesKept() { qInstallMessageHandler(previous_); }
+    QtMessagesKept(const QtMessagesKept&) = delete;
+    QtMessagesKept& operator=(const QtMessagesKept&) = delete;
+
+    // After the program's own line of a failure.
+    void PrintAfterFailure() const {
+        const std::lock_guard lock(Mutex());
+        for (const QString& line : Lines()) Print(stderr, line + QLatin1Char('\n'));
+    }
+
+private:
+    static QStringList& Lines() {
+        static QStringList lines;
+        return lines;
+    }
+    // A module's worker thread may warn too.
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static void Keep(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        // A fatal message ends the program: it is said as it dies.
+        if (type == QtFatalMsg) {
+            if (previous_) return previous_(type, context, message);
+            Print(stderr, message + QLatin1Char('\n'));
+            return;
+        }
+        if (type == QtDebugMsg || type == QtInfoMsg) return;
+        const std::lock_guard lock(Mutex());
+        Lines() << message;
+    }
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
 // Runs a request; empty for the windows. Only the writers make an
 // application object: the text answers need none, and so no display and no
 // platform plugin either.
@@ -78,19 +142,15 @@ public:
 
     std::optional<int> operator()(const core::WindowsRequest&) const { return std::nullopt; }
 
-    // Not yet taken: the windows do not start with Qt's options.
-    std::optional<int> operator()(const core::QtOptionsRequest& request) const {
-        return UsageError(core::QtOptionsRefusal(request.arguments));
-    }
+    // The windows start, and their application object takes Qt's options from argv.
+    std::optional<int> operator()(const core::QtOptionsRequest&) const { return std::nullopt; }
 
     std::optional<int> operator()(const core::HelpRequest&) const {
-        Print(stdout, HelpText());
-        return 0;
+        return Answer(HelpText(), QStringLiteral("Справка"));
     }
 
     std::optional<int> operator()(const core::VersionRequest&) const {
-        Print(stdout, VersionText());
-        return 0;
+        return Answer(VersionText(), QStringLiteral("Версия"));
     }
 
     std::optional<int> operator()(const core::IcsRequest& request) const {
@@ -131,5 +191,8 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
 
     const platform::Result<core::CommandRequest> request = core::ParseCommandLine(arguments);
     if (!request) return UsageError(request.error());
-    return std::visit(Runner(argc, argv), *request);
+    const QtMessagesKept messages;
+    const std::optional<int> status = std::visit(Runner(argc, argv), *request);
+    if (status && *status != 0) messages.PrintAfterFailure();
+    return status;
 }

@@ -9,8 +9,10 @@
 
 // Parses the arguments once (core::ParseCommandLine), then runs what they ask
 // for and gives the exit status: 0 done, 1 a failure (a file that could not
-// be written), 2 a usage error (one Russian line on stderr). Empty when the
-// windows are to start (no arguments): the caller then starts them.
+// be written, an answer that could not be given), 2 a usage error (one
+// Russian line on stderr). Empty when the windows are to start (no
+// arguments, or only Qt's own): the caller then starts them, its
+// application object taking Qt's options from argc and argv.
 std::optional<int> RunCommandLine(int argc, char** argv);
 
 // The year of a --pdf page: the one asked for, or today's in the program's

@@ -23,13 +23,22 @@ struct QtOptionName {
 constexpr std::array QtOptionNames{
     QtOptionName{QLatin1StringView("session"), true},         // what the session manager restarts us with
     QtOptionName{QLatin1StringView("platform"), true},
+    QtOptionName{QLatin1StringView("platformpluginpath"), true},
+    QtOptionName{QLatin1StringView("platformtheme"), true},
+    QtOptionName{QLatin1StringView("plugin"), true},
     QtOptionName{QLatin1StringView("display"), true},
     QtOptionName{QLatin1StringView("style"), true},
     QtOptionName{QLatin1StringView("stylesheet"), true},
     QtOptionName{QLatin1StringView("reverse"), false},
+    QtOptionName{QLatin1StringView("widgetcount"), false},
     QtOptionName{QLatin1StringView("qwindowgeometry"), true},
+    QtOptionName{QLatin1StringView("qwindowicon"), true},
+    QtOptionName{QLatin1StringView("qwindowtitle"), true},
+    QtOptionName{QLatin1StringView("geometry"), true},
     QtOptionName{QLatin1StringView("name"), true},
     QtOptionName{QLatin1StringView("title"), true},
+    QtOptionName{QLatin1StringView("nograb"), false},
+    QtOptionName{QLatin1StringView("dograb"), false},
 };
 
 // Our options, one row each: a later command adds its options here and its
@@ -169,6 +178,14 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
     return CommandRequest(WindowsRequest{});
 }
 
+// What is said of Qt's options given with `command` ("--ics", "--pdf"),
+// which opens no window: the first one is named as it was given, without
+// its value.
+QString QtOptionsRefusal(const QStringList& qtArguments, const QString& command) {
+    return QStringLiteral("«%1» — параметр Qt для окон программы, а «%2» окон не открывает")
+        .arg(qtArguments.value(0).section(QLatin1Char('='), 0, 0), command);
+}
+
 } // namespace
 
 QtOption QtOptionOf(const QString& argument) {
@@ -207,12 +224,12 @@ Result<CommandRequest> ParseCommandLine(const QStringList& arguments) {
     Result<CommandRequest> request = ParseOurOptions(ours);
     if (!request || qt.isEmpty()) return request;
     if (std::holds_alternative<WindowsRequest>(*request)) return CommandRequest(QtOptionsRequest{qt});
-    // Qt's options go with the windows alone: a command of ours opens none.
-    return Fail(QtOptionsRefusal(qt));
-}
-
-QString QtOptionsRefusal(const QStringList& qtArguments) {
-    return QStringLiteral("неизвестный параметр «%1»").arg(qtArguments.value(0).section(QLatin1Char('='), 0, 0));
+    // The text answers go out whatever else was given, as --help does beside a command.
+    if (std::holds_alternative<HelpRequest>(*request) || std::holds_alternative<VersionRequest>(*request))
+        return request;
+    // Qt's options go with the windows alone, and a command of ours opens none.
+    return Fail(QtOptionsRefusal(qt, std::holds_alternative<IcsRequest>(*request) ? QStringLiteral("--ics")
+                                                                                   : QStringLiteral("--pdf")));
 }
 
 } // namespace core

@@ -25,7 +25,8 @@ struct WindowsRequest {
 };
 
 // Only options that Qt itself reads (-session ID, -platform NAME, -reverse,
-// ... with their values, in their order), meant for the windows.
+// ... with their values, in their order): the windows start, and the
+// application object takes these from argv as Qt always does.
 struct QtOptionsRequest {
     QStringList arguments;
     friend bool operator==(const QtOptionsRequest&, const QtOptionsRequest&) = default;
@@ -61,10 +62,6 @@ using CommandRequest =
 // program's name first), or why it is none: the Russian words of a usage
 // error, without the program's name or the pointer to --help.
 platform::Result<CommandRequest> ParseCommandLine(const QStringList& arguments);
-
-// What is said of Qt's options while the windows do not take them: the first
-// one is named as it was given, without its value.
-QString QtOptionsRefusal(const QStringList& qtArguments);
 
 // Whether `argument` is one of Qt's own options (-platform, --platform,
 // -style=NAME, ...), and whether it takes the next argument as its value.

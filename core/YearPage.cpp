@@ -9,11 +9,13 @@
 #include "engine/RussianWords.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <array>
@@ -74,6 +76,25 @@ QFont Face(double pixels, bool bold = false) {
     font.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
     font.setBold(bold);
     return font;
+}
+
+// Whether the page's faces, as the desktop's fonts resolve them for Russian
+// text, draw the digits and every Russian letter: without such a font Qt
+// draws each character as an empty box, and a page of boxes would be written
+// as if it were the calendar.
+bool FacesDrawThePage() {
+    // With no font at all Qt resolves every face to its box engine, which
+    // claims every character: only the font list tells.
+    if (QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty()) return false;
+    for (const bool bold : {false, true}) {
+        const QRawFont font = QRawFont::fromFont(Face(48, bold), QFontDatabase::Cyrillic);
+        if (!font.isValid()) return false;
+        for (char16_t c = u'0'; c <= u'9'; ++c)
+            if (!font.supportsCharacter(QChar(c))) return false;
+        for (char16_t c = u'А'; c <= u'я'; ++c)
+            if (!font.supportsCharacter(QChar(c))) return false;
+    }
+    return true;
 }
 
 // The marks of one day, read once for the whole page.
@@ -261,6 +282,10 @@ bool WriteYearPdf(const QString& path, int year, QString* error) {
     };
     if (year < engine::MinYear || year > engine::MaxYear)
         return fail(QStringLiteral("Год должен быть числом от %1 до %2.").arg(engine::MinYear).arg(engine::MaxYear));
+    // Before anything is written: the old file stays as it was.
+    if (!FacesDrawThePage())
+        return fail(QStringLiteral("Страница PDF не записана: в системе нет шрифта с русскими буквами и цифрами, "
+                                   "все надписи вышли бы пустыми квадратами."));
     const platform::Status written = platform::WriteFileSafely(path, [year](QIODevice& device) -> platform::Status {
         QPdfWriter writer(&device);
         writer.setResolution(300);

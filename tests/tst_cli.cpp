@@ -55,7 +55,8 @@ QStringList DisplayLibrariesMapped() {
 // Standard output and error sent to files of a folder while a run lasts.
 class Captured {
 public:
-    explicit Captured(const QString& folder)
+    // `closeOut`: standard output closed, as a script's `>&-` leaves it.
+    explicit Captured(const QString& folder, bool closeOut = false)
         : outPath_(folder + QStringLiteral("/out")), errPath_(folder + QStringLiteral("/err")) {
         std::fflush(stdout);
         std::fflush(stderr);
@@ -63,12 +64,14 @@ public:
         savedErr_ = ::dup(STDERR_FILENO);
         Redirect(STDOUT_FILENO, outPath_);
         Redirect(STDERR_FILENO, errPath_);
+        if (closeOut) ::close(STDOUT_FILENO);
     }
     ~Captured() { Restore(); }
     void Restore() {
         if (savedOut_ < 0) return;
         std::fflush(stdout);
         std::fflush(stderr);
+        std::clearerr(stdout);
         ::dup2(savedOut_, STDOUT_FILENO);
         ::dup2(savedErr_, STDERR_FILENO);
         ::close(savedOut_);
@@ -137,13 +140,21 @@ void TestCli::parse_data() {
     row("a style and its value", {"-style", "fusion", "-qwindowgeometry", "300x200+0+0"},
         "qt -style fusion -qwindowgeometry 300x200+0+0");
     row("a value that looks like an option", {"-platform", "--help"}, "qt -platform --help");
+    row("Qt's platform theme and plugins", {"-platformtheme", "gtk3", "-plugin", "evdevtablet", "-widgetcount"},
+        "qt -platformtheme gtk3 -plugin evdevtablet -widgetcount");
     row("a value missing at the end", {"-reverse", "-platform"}, "qt -reverse -platform");
     row("Qt's options, then the end of options", {"-reverse", "--"}, "qt -reverse");
-    row("Qt's option with a command of ours", {"--help", "-reverse"}, "error: неизвестный параметр «-reverse»");
-    row("Qt's option with a page", {"-style=fusion", "--pdf", "p.pdf"}, "error: неизвестный параметр «-style»");
+    row("help wins over Qt's options", {"--help", "-reverse"}, "help");
+    row("version wins over Qt's options", {"-session", "1a2b", "-v"}, "version");
+    // A command of ours opens no window: the first of Qt's options is named whole.
+    row("Qt's option with a page", {"-style=fusion", "--pdf", "p.pdf"},
+        "error: «-style» — параметр Qt для окон программы, а «--pdf» окон не открывает");
+    row("Qt's options with an export", {"--ics", "a.ics", "--from", "1", "--to", "2", "--session", "1a2b", "-reverse"},
+        "error: «--session» — параметр Qt для окон программы, а «--ics» окон не открывает");
+    row("our usage error first", {"-reverse", "--pdf"}, "error: после «--pdf» нет значения");
     row("after the end of options, not Qt's", {"--", "-platform"}, "error: лишний аргумент «-platform»");
     row("a prefix of Qt's option", {"-plat"}, "error: неизвестный параметр «-p»");
-    row("a name Qt's option begins with", {"--platformtheme", "x"}, "error: неизвестный параметр «--platformtheme»");
+    row("a name Qt's option begins with", {"--platformthemes", "x"}, "error: неизвестный параметр «--platformthemes»");
 
     row("unknown", {"--frobnicate"}, "error: неизвестный параметр «--frobnicate»");
     row("a stray argument", {"2026"}, "error: лишний аргумент «2026»");
@@ -196,24 +207,31 @@ void TestCli::pdfYear() {
 
 void TestCli::textAnswersNeedNoDisplay_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out"); // how standard output begins
-    QTest::addColumn<QString>("err"); // standard error, whole
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Использование: tarvel-calendar [ПАРАМЕТР]...\n"
+    QTest::addColumn<bool>("closedOut"); // standard output closed
+    QTest::addColumn<int>("status");     // -1: the windows are to start
+    QTest::addColumn<QString>("out");    // how standard output begins
+    QTest::addColumn<QString>("err");    // standard error, whole
+    QTest::newRow("help") << QStringList{"--help"} << false << 0 << "Использование: tarvel-calendar [ПАРАМЕТР]...\n"
                           << "";
-    QTest::newRow("version") << QStringList{"-v"} << 0 << "tarvel-calendar («\"Тарвель\" календарь») " TARVEL_VERSION "\n"
-                             << "";
-    QTest::newRow("a usage error") << QStringList{"--pdf"} << 2 << ""
+    QTest::newRow("version") << QStringList{"-v"} << false << 0
+                             << "tarvel-calendar («\"Тарвель\" календарь») " TARVEL_VERSION "\n" << "";
+    QTest::newRow("help, standard output closed") << QStringList{"--help"} << true << 1 << ""
+        << "tarvel-calendar: Справка не выведена: стандартный вывод закрыт.\n";
+    QTest::newRow("version, standard output closed") << QStringList{"--version"} << true << 1 << ""
+        << "tarvel-calendar: Версия не выведена: стандартный вывод закрыт.\n";
+    QTest::newRow("a usage error") << QStringList{"--pdf"} << false << 2 << ""
         << "tarvel-calendar: после «--pdf» нет значения. Справка: tarvel-calendar --help\n";
-    QTest::newRow("Qt's option, not yet taken") << QStringList{"-platform", "xcb"} << 2 << ""
-        << "tarvel-calendar: неизвестный параметр «-platform». Справка: tarvel-calendar --help\n";
+    // The caller's application object takes Qt's options: nothing is made or said here.
+    QTest::newRow("Qt's options, for the windows") << QStringList{"-platform", "xcb", "-session", "1a2b"} << false << -1
+                                                   << "" << "";
     // The page's year is checked before any application is made.
-    QTest::newRow("a page, the clock past the calendar") << QStringList{"--pdf", "p.pdf"} << 1 << ""
+    QTest::newRow("a page, the clock past the calendar") << QStringList{"--pdf", "p.pdf"} << false << 1 << ""
         << "tarvel-calendar: Системные часы показывают 100000 год, а календарь знает только годы с 0 по 99999\n";
 }
 
 void TestCli::textAnswersNeedNoDisplay() {
     QFETCH(QStringList, arguments);
+    QFETCH(bool, closedOut);
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
@@ -227,12 +245,12 @@ void TestCli::textAnswersNeedNoDisplay() {
     argv.push_back(nullptr);
 
     platform::SetClockForTesting(QDate(100000, 1, 1));
-    Captured captured(folder.path());
+    Captured captured(folder.path(), closedOut);
     const std::optional<int> got = RunCommandLine(static_cast<int>(bytes.size()), argv.data());
     captured.Restore();
     platform::SetClockForTesting({});
 
-    QCOMPARE(got, std::optional<int>(status));
+    QCOMPARE(got, status < 0 ? std::nullopt : std::optional<int>(status));
     if (out.isEmpty()) QVERIFY2(captured.out().isEmpty(), qPrintable(captured.out()));
     else QVERIFY2(captured.out().startsWith(out), qPrintable(captured.out()));
     QCOMPARE(captured.err(), err);
