@@ -96,7 +96,7 @@ bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int t
     progress.setMinimumDuration(showAfterMs);
     progress.setAutoReset(false);
     progress.setValue(0);
-    const platform::Status written = WriteIcs(path, fromYear, toYear, [&progress](int done, int total) {
+    const platform::Result<int> written = WriteIcs(path, fromYear, toYear, [&progress](int done, int total) {
         progress.setMaximum(total);
         progress.setValue(done);
         return !progress.wasCanceled();

@@ -344,7 +344,6 @@ void TYearForm::SavePdf() {
                                                QStringLiteral("Календарь-%1.pdf").arg(year_),
                                                QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty()) return;
-    QString error;
-    if (!core::WriteYearPdf(path, year_, &error))
-        platform::ShowMessageBox(error, ErrorCaptionText(), platform::BoxIcon::Error);
+    if (const platform::Status written = core::WriteYearPdf(path, year_); !written)
+        platform::ShowMessageBox(written.error(), ErrorCaptionText(), platform::BoxIcon::Error);
 }
