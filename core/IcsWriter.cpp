@@ -24,6 +24,9 @@ using engine::FeastRule;
 
 namespace {
 
+// A text libical made, freed with its own allocator.
+using IcalText = std::unique_ptr<char, decltype(&icalmemory_free_buffer)>;
+
 // libical's own date type takes no year after 3000 (it writes such a date as
 // zeros), while its text form takes every year iCalendar has: so each date is
 // handed to libical as the text it is to write, and what libical made of it is
@@ -32,8 +35,7 @@ namespace {
 icalvalue* ValueOfText(icalvalue_kind kind, const std::string& text) {
     icalvalue* value = icalvalue_new_from_string(kind, text.c_str());
     if (!value) return nullptr;
-    const std::unique_ptr<char, decltype(&icalmemory_free_buffer)> written(icalvalue_as_ical_string_r(value),
-                                                                           &icalmemory_free_buffer);
+    const IcalText written(icalvalue_as_ical_string_r(value), &icalmemory_free_buffer);
     if (written && text == written.get()) return value;
     icalvalue_free(value);
     return nullptr;
@@ -82,9 +84,6 @@ struct ComponentFree {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
-
-// A text libical made, freed with its own allocator.
-using IcalText = std::unique_ptr<char, decltype(&icalmemory_free_buffer)>;
 
 // What an event takes from its rule alone, made at the rule's first
 // occurrence: the key compares the rule with every rule of the table, and a
@@ -167,8 +166,7 @@ std::optional<CalendarFrame> Frame() {
 std::string IcsStartProperty(const CivilDate& date) {
     icalproperty* property = DateProperty(ICAL_DTSTART_PROPERTY, date);
     if (!property) return {};
-    const std::unique_ptr<char, decltype(&icalmemory_free_buffer)> text(icalproperty_as_ical_string_r(property),
-                                                                        &icalmemory_free_buffer);
+    const IcalText text(icalproperty_as_ical_string_r(property), &icalmemory_free_buffer);
     icalproperty_free(property);
     return text ? std::string(text.get()) : std::string();
 }

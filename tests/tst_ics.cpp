@@ -25,7 +25,10 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <csignal>
 #include <set>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -88,6 +91,7 @@ private slots:
     void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
     void failedWrite();
+    void fullDiskMidway();
     void progressCounts();
     void commandInTheMenu();
     void dialogDefaults_data();
@@ -391,6 +395,31 @@ void TestIcs::failedWrite() {
         QVERIFY2(written.error().contains(path), qPrintable(written.error()));
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"plain"});
+}
+
+// The file is written as its events are made: a disk that fills on the way
+// stops the export there, with the system's reason, and leaves no file.
+void TestIcs::fullDiskMidway() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("church.ics"));
+    rlimit saved{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024; // ten years are about 370 KB
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    int lastDone = -1;
+    const platform::Result<int> written = WriteIcs(path, 2026, 2035, [&lastDone](int done, int) {
+        lastDone = done;
+        return true;
+    });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!written);
+    QVERIFY2(written.error().contains(path) && written.error().contains(QStringLiteral("больше, чем разрешено")),
+             qPrintable(written.error()));
+    QVERIFY2(lastDone < 5, qPrintable(QString::number(lastDone)));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
 }
 
 void TestIcs::progressCounts() {
