@@ -95,7 +95,7 @@ bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int t
     progress.setMinimumDuration(showAfterMs);
     progress.setAutoReset(false);
     progress.setValue(0);
-    const platform::Status written = WriteIcs(path, fromYear, toYear, [&progress](int done, int total) {
+    const platform::Result<int> written = WriteIcs(path, fromYear, toYear, [&progress](int done, int total) {
         progress.setMaximum(total);
         progress.setValue(done);
         return !progress.wasCanceled();
@@ -105,10 +105,12 @@ bool ExportRangeToFile(QWidget* parent, const QString& path, int fromYear, int t
     const bool cancelled = progress.wasCanceled();
     progress.close();
     if (written)
-        platform::ShowSavedBox(QStringLiteral("Праздники и посты %1–%2 годов записаны в файл\r«%3».")
+        platform::ShowSavedBox(QStringLiteral("Праздники и посты %1–%2 годов записаны в файл\r«%3».\r"
+                                              "Событий в нём: %4.")
                                    .arg(fromYear)
                                    .arg(toYear)
-                                   .arg(path),
+                                   .arg(path)
+                                   .arg(written.value()),
                                QLatin1Char(' ') + Title, path);
     else if (!cancelled)
         platform::ShowMessageBox(written.error(), ErrorCaptionText(), platform::BoxIcon::Error);

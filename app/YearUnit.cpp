@@ -344,9 +344,8 @@ void TYearForm::SavePdf() {
                                                QStringLiteral("Календарь на %1 год.pdf").arg(year_),
                                                {QStringLiteral("Документы PDF (*.pdf)")}, QStringLiteral("pdf"));
     if (path.isEmpty()) return;
-    QString error;
-    if (!core::WriteYearPdf(path, year_, &error)) {
-        platform::ShowMessageBox(error, ErrorCaptionText(), platform::BoxIcon::Error);
+    if (const platform::Status written = core::WriteYearPdf(path, year_); !written) {
+        platform::ShowMessageBox(written.error(), ErrorCaptionText(), platform::BoxIcon::Error);
         return;
     }
     platform::ShowSavedBox(QStringLiteral("Календарь на %1 год записан в файл\r«%2».").arg(year_).arg(path),

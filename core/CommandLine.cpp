@@ -156,7 +156,7 @@ public:
     std::optional<int> operator()(const core::IcsRequest& request) const {
         // The export's module is found beside the program, which needs the application's path.
         const QCoreApplication application(argc_, argv_);
-        if (const platform::Status written = WriteIcs(request.path, request.fromYear, request.toYear); !written)
+        if (const platform::Result<int> written = WriteIcs(request.path, request.fromYear, request.toYear); !written)
             return Failure(written.error());
         return 0;
     }
@@ -167,8 +167,8 @@ public:
         // The page is drawn with the desktop's faces but needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication application(argc_, argv_);
-        QString error;
-        if (!core::WriteYearPdf(request.path, *year, &error)) return Failure(error);
+        if (const platform::Status written = core::WriteYearPdf(request.path, *year); !written)
+            return Failure(written.error());
         return 0;
     }
 

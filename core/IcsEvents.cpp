@@ -102,5 +102,9 @@ std::string IcsRuleKey(const FeastRule& rule) {
 }
 
 std::string IcsEventUid(const FeastRule& rule, std::int32_t churchYear) {
-    return IcsRuleKey(rule) + "-" + std::to_string(churchYear) + "@" + std::string(identity::UidDomain);
+    return IcsEventUid(IcsRuleKey(rule), churchYear);
+}
+
+std::string IcsEventUid(std::string_view ruleKey, std::int32_t churchYear) {
+    return std::string(ruleKey) + "-" + std::to_string(churchYear) + "@" + std::string(identity::UidDomain);
 }

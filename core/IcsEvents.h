@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // iCalendar writes Gregorian years of four digits from year 1: so the years
 // are 1..9999. One export holds at most IcsMaxYears of them.
@@ -37,3 +38,6 @@ std::string IcsRuleKey(const engine::FeastRule& rule);
 // The UID of one occurrence: the same in every export, so that a calendar
 // that imports the file again updates the event instead of doubling it.
 std::string IcsEventUid(const engine::FeastRule& rule, std::int32_t churchYear);
+// The same from the rule's IcsRuleKey, for a writer that makes each rule's key
+// once and not for every occurrence.
+std::string IcsEventUid(std::string_view ruleKey, std::int32_t churchYear);

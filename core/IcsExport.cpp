@@ -5,8 +5,8 @@
 #include "platform/Clock.h"
 #include "platform/Module.h"
 
-platform::Status WriteIcs(const QString& path, int fromYear, int toYear,
-                          const std::function<bool(int done, int total)>& progress) {
+platform::Result<int> WriteIcs(const QString& path, int fromYear, int toYear,
+                               const std::function<bool(int done, int total)>& progress) {
     const platform::Result<IcsModuleInterface*> module = platform::LoadModule<IcsModuleInterface>(IcsModuleName);
     if (!module)
         return platform::Fail(QStringLiteral("Не удалось загрузить модуль экспорта в iCalendar: %1. Файл не записан.")

@@ -21,6 +21,7 @@
 // is told the years done out of the total and returns false to cancel; on
 // cancel or failure (the export's module missing or broken included) no file is
 // left, and the failure's message says why in Russian. The events are stamped
-// with the clock's moment (platform::ReadClockUtc).
-platform::Status WriteIcs(const QString& path, int fromYear, int toYear,
-                          const std::function<bool(int done, int total)>& progress = {});
+// with the clock's moment (platform::ReadClockUtc). Gives the number of events
+// written, for the user to be told.
+platform::Result<int> WriteIcs(const QString& path, int fromYear, int toYear,
+                               const std::function<bool(int done, int total)>& progress = {});

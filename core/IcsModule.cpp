@@ -11,12 +11,8 @@ class IcsModule : public QObject, public IcsModuleInterface {
     Q_INTERFACES(IcsModuleInterface)
 
 public:
-    platform::Status Write(const IcsRequest& request) override {
-        QString error;
-        if (!WriteIcsCalendar(request.path, request.fromYear, request.toYear, request.stamp, &error,
-                              request.progress))
-            return platform::Fail(error);
-        return {};
+    platform::Result<int> Write(const IcsRequest& request) override {
+        return WriteIcsCalendar(request.path, request.fromYear, request.toYear, request.stamp, request.progress);
     }
 };
 

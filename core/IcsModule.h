@@ -25,13 +25,13 @@ struct IcsRequest {
 class IcsModuleInterface {
 public:
     virtual ~IcsModuleInterface() = default;
-    // WriteIcs, across the module's edge.
-    virtual platform::Status Write(const IcsRequest& request) = 0;
+    // WriteIcs, across the module's edge: the number of events written.
+    virtual platform::Result<int> Write(const IcsRequest& request) = 0;
 };
 
 inline constexpr char IcsModuleName[] = "tarvel-ics";
 
 // The version after the slash changes with every change to the interface: a
 // module of another version is refused before it is mapped.
-#define TARVEL_ICS_MODULE_IID "org.example.TarvelCalendar.IcsExport/1"
+#define TARVEL_ICS_MODULE_IID "org.example.TarvelCalendar.IcsExport/2"
 Q_DECLARE_INTERFACE(IcsModuleInterface, TARVEL_ICS_MODULE_IID)

@@ -6,6 +6,7 @@
 #include "IcsEvents.h"
 
 #include "engine/DayNumber.h"
+#include "platform/Result.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,8 +21,9 @@
 std::string IcsStartProperty(const engine::CivilDate& date);
 
 // What WriteIcs does, in the module: the calendar of the civil years
-// fromYear..toYear made with libical and written whole to `path`, or no file
-// and a Russian message in `error`. Every event is stamped with `stamp`, the
-// moment of the export: the module reads no clock of its own.
-bool WriteIcsCalendar(const QString& path, int fromYear, int toYear, const QDateTime& stamp, QString* error,
-                      const std::function<bool(int done, int total)>& progress = {});
+// fromYear..toYear made with libical and written to `path`, event by event as
+// each is made, whole or not at all; the number of events written, or no file
+// and a Russian message. Every event is stamped with `stamp`, the moment of
+// the export: the module reads no clock of its own.
+platform::Result<int> WriteIcsCalendar(const QString& path, int fromYear, int toYear, const QDateTime& stamp,
+                                       const std::function<bool(int done, int total)>& progress = {});

@@ -275,18 +275,15 @@ void DrawYearPage(QPainter& painter, const QRectF& page, int year, const YearPag
     painter.restore();
 }
 
-bool WriteYearPdf(const QString& path, int year, QString* error) {
-    auto fail = [error](const QString& message) {
-        if (error) *error = message;
-        return false;
-    };
+platform::Status WriteYearPdf(const QString& path, int year) {
     if (year < engine::MinYear || year > engine::MaxYear)
-        return fail(QStringLiteral("Год должен быть числом от %1 до %2.").arg(engine::MinYear).arg(engine::MaxYear));
+        return platform::Fail(
+            QStringLiteral("Год должен быть числом от %1 до %2.").arg(engine::MinYear).arg(engine::MaxYear));
     // Before anything is written: the old file stays as it was.
     if (!FacesDrawThePage())
-        return fail(QStringLiteral("Страница PDF не записана: в системе нет шрифта с русскими буквами и цифрами, "
-                                   "все надписи вышли бы пустыми квадратами."));
-    const platform::Status written = platform::WriteFileSafely(path, [year](QIODevice& device) -> platform::Status {
+        return platform::Fail(QStringLiteral("Страница PDF не записана: в системе нет шрифта с русскими буквами и "
+                                             "цифрами, все надписи вышли бы пустыми квадратами."));
+    return platform::WriteFileSafely(path, [year](QIODevice& device) -> platform::Status {
         QPdfWriter writer(&device);
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
@@ -299,8 +296,6 @@ bool WriteYearPdf(const QString& path, int year, QString* error) {
         painter.end();
         return {};
     });
-    if (!written) return fail(written.error());
-    return true;
 }
 
 } // namespace core

@@ -3,6 +3,8 @@
 // the printer and the PDF; it needs no widget.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QString>
@@ -46,8 +48,7 @@ void DrawYearPage(QPainter& painter, const QRectF& page, int year, const YearPag
 
 // Writes the year's page as a one-page A4 portrait PDF, through
 // platform::WriteFileSafely: whole or not at all, never into a pipe, a device
-// or a folder, and on any failure the old file as it was and `error` a
-// Russian message.
-bool WriteYearPdf(const QString& path, int year, QString* error);
+// or a folder; on any failure the old file as it was, and a Russian message.
+platform::Status WriteYearPdf(const QString& path, int year);
 
 } // namespace core

@@ -25,7 +25,10 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <csignal>
 #include <set>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -77,6 +80,7 @@ private slots:
     void cancelLeavesNoFile_data();
     void cancelLeavesNoFile();
     void failedWrite();
+    void fullDiskMidway();
     void progressCounts();
     void commandInTheMenu();
     void dialogDefaults_data();
@@ -110,8 +114,9 @@ void TestIcs::eventWords() {
     QFETCH(QByteArray, description);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("church.ics"));
-    QString error;
-    QVERIFY2(WriteIcsCalendar(path, 2026, 2026, QDateTime(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::utc()), &error), qPrintable(error));
+    const platform::Result<int> written =
+        WriteIcsCalendar(path, 2026, 2026, QDateTime(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::utc()));
+    QVERIFY2(written, qPrintable(written.error()));
     // Long lines are folded: a line end and a blank continue the line.
     const QByteArray text = Contents(path).replace("\r\n ", "");
     QByteArray event;
@@ -158,7 +163,7 @@ void TestIcs::rangeRefused() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("x.ics"));
     if (!why.isEmpty()) {
-        const platform::Status written = WriteIcs(path, from, to);
+        const platform::Result<int> written = WriteIcs(path, from, to);
         QVERIFY(!written);
         QCOMPARE(written.error(), error);
         QVERIFY(!QFile::exists(path));
@@ -270,11 +275,13 @@ void TestIcs::yearsAtTheEnds() {
     QFETCH(QByteArrayList, absent);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("x.ics"));
-    const platform::Status written = WriteIcs(path, from, to);
+    const platform::Result<int> written = WriteIcs(path, from, to);
     QVERIFY2(written, qPrintable(written.error()));
     const QByteArray text = Contents(path);
     for (const QByteArray& line : lines) QVERIFY2(text.count(line) == 1, line.constData());
     for (const QByteArray& piece : absent) QVERIFY2(!text.contains(piece), piece.constData());
+    // The count the user is told is the file's, the events left out not in it.
+    QCOMPARE(*written, text.count("BEGIN:VEVENT\r\n"));
     // Every event has its two dates.
     QCOMPARE(text.count("DTSTART;VALUE=DATE:"), text.count("BEGIN:VEVENT\r\n"));
     QCOMPARE(text.count("DTEND;VALUE=DATE:"), text.count("BEGIN:VEVENT\r\n"));
@@ -326,7 +333,7 @@ void TestIcs::stampFromTheClock() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("x.ics"));
     platform::SetClockMomentForTesting(now);
-    const platform::Status written = WriteIcs(path, 2026, 2026);
+    const platform::Result<int> written = WriteIcs(path, 2026, 2026);
     platform::SetClockForTesting({});
     QVERIFY2(written, qPrintable(written.error()));
     // Every event carries the clock's moment, and nothing else is stamped.
@@ -358,7 +365,7 @@ void TestIcs::cancelLeavesNoFile() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
-    const platform::Status written =
+    const platform::Result<int> written =
         WriteIcs(path, 2026, 2035, [cancelAt](int done, int) { return done != cancelAt; });
     QVERIFY(!written);
     QVERIFY2(written.error().contains(QStringLiteral("отменён")), qPrintable(written.error()));
@@ -372,23 +379,51 @@ void TestIcs::failedWrite() {
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
     for (const QString& path : {folder.filePath(QStringLiteral("none/x.ics")), folder.filePath(QStringLiteral("plain/x.ics"))}) {
-        const platform::Status written = WriteIcs(path, 2026, 2026);
+        const platform::Result<int> written = WriteIcs(path, 2026, 2026);
         QVERIFY(!written);
         QVERIFY2(written.error().contains(path), qPrintable(written.error()));
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"plain"});
 }
 
+// The file is written as its events are made: a disk that fills on the way
+// stops the export there, with the system's reason, and leaves no file.
+void TestIcs::fullDiskMidway() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("church.ics"));
+    rlimit saved{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024; // ten years are about 370 KB
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    int lastDone = -1;
+    const platform::Result<int> written = WriteIcs(path, 2026, 2035, [&lastDone](int done, int) {
+        lastDone = done;
+        return true;
+    });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!written);
+    QVERIFY2(written.error().contains(path) && written.error().contains(QStringLiteral("больше, чем разрешено")),
+             qPrintable(written.error()));
+    QVERIFY2(lastDone < 5, qPrintable(QString::number(lastDone)));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+}
+
 void TestIcs::progressCounts() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("x.ics"));
     QList<QPair<int, int>> calls;
-    QVERIFY(WriteIcs(path, 1917, 1919, [&calls](int done, int total) {
+    const platform::Result<int> written = WriteIcs(path, 1917, 1919, [&calls](int done, int total) {
         calls << qMakePair(done, total);
         return true;
-    }));
+    });
+    QVERIFY2(written, qPrintable(written.error()));
     QCOMPARE(calls, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
     const QByteArray text = Contents(path);
+    // Across the switch of 1918 and Рождественский пост across each New Year, once each.
+    QCOMPARE(*written, text.count("BEGIN:VEVENT\r\n"));
     QVERIFY(text.startsWith("BEGIN:VCALENDAR\r\n"));
     QVERIFY(text.endsWith("END:VCALENDAR\r\n"));
 }

@@ -72,7 +72,7 @@ int Child(int argc, char** argv) {
     const QString kind = QString::fromLocal8Bit(argv[2]);
     QStringList lines;
     if (kind == QLatin1String("export")) {
-        const platform::Status written =
+        const platform::Result<int> written =
             WriteIcs(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("church.ics")), 2026, 2026);
         lines << written.error();
     } else {

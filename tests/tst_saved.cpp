@@ -150,9 +150,14 @@ void TestSaved::exportTellsWhereItWent() {
     QCOMPARE(offered.folder, home.path() + QStringLiteral("/Documents"));
     QVERIFY(QFile::exists(path));
     QCOMPARE(boxes.shown.size(), 1);
-    QVERIFY2(boxes.shown[0].text.startsWith(QStringLiteral("Праздники и посты 2027–2036 годов записаны в файл\r«%1».")
-                                                .arg(path)),
-             qPrintable(boxes.shown[0].text));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const qsizetype events = file.readAll().count("BEGIN:VEVENT\r\n");
+    QVERIFY(events > 100);
+    QCOMPARE(boxes.shown[0].text, QStringLiteral("Праздники и посты 2027–2036 годов записаны в файл\r«%1».\r"
+                                                 "Событий в нём: %2.")
+                                      .arg(path)
+                                      .arg(events));
     QCOMPARE(boxes.shown[0].caption, QStringLiteral(" Экспорт в iCalendar"));
     QCOMPARE(opener.urls(), QStringList{FolderUrl(target.path())});
     QCOMPARE(app.script.unexpected(), 0);

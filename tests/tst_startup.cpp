@@ -119,7 +119,7 @@ void TestStartup::startLoadsNeitherPrintingNorExport() {
         QVERIFY2(MappedLibraries(QLatin1String(library)).isEmpty(), qPrintable(MappedLibraries(QLatin1String(library)).join(u' ')));
     // The first export loads its module, and libical with it.
     QTemporaryDir folder;
-    const platform::Status written = WriteIcs(folder.filePath(QStringLiteral("church.ics")), 2024, 2024);
+    const platform::Result<int> written = WriteIcs(folder.filePath(QStringLiteral("church.ics")), 2024, 2024);
     QVERIFY2(written, qPrintable(written.error()));
     QCOMPARE(MappedLibraries(QStringLiteral("tarvel-ics")).size(), 1);
     QVERIFY(!MappedLibraries(QStringLiteral("libical.so")).isEmpty());

@@ -285,8 +285,8 @@ void TestYear::pdf() {
     const QString path = folder.filePath(QStringLiteral("year.pdf"));
     QElapsedTimer timer;
     timer.start();
-    QString error;
-    QVERIFY2(core::WriteYearPdf(path, 2027, &error), qPrintable(error));
+    const platform::Status written = core::WriteYearPdf(path, 2027);
+    QVERIFY2(written, qPrintable(written.error()));
     qInfo("PDF of 2027: %lld bytes in %lld ms", QFileInfo(path).size(), timer.elapsed());
     QVERIFY(QFileInfo(path).size() <= 200 * 1024);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("year.pdf")});
@@ -353,10 +353,10 @@ void TestYear::pdfRefused() {
         small.rlim_cur = 4096;
         QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
     }
-    QString error;
-    const bool written = core::WriteYearPdf(path, year, &error);
+    const platform::Status written = core::WriteYearPdf(path, year);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     QVERIFY(!written);
+    const QString error = written.error();
     QVERIFY2(error.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))), qPrintable(error));
     // Nothing left behind: no file, no temporary beside it; the pipe is still one.
     const QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);

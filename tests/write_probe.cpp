@@ -44,7 +44,6 @@ int main(int argc, char** argv) {
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QString error;
     if (writer == "file") {
         const platform::Status written = platform::WriteFileSafely(*name, [](QIODevice& device) {
             device.write("written by the safe writer\n");
@@ -52,8 +51,14 @@ int main(int argc, char** argv) {
         });
         return written ? 0 : Refused(written.error());
     }
-    if (writer == "pdf") return core::WriteYearPdf(*name, 2027, &error) ? 0 : Refused(error);
-    if (writer == "ics") return WriteIcsCalendar(*name, 2026, 2026, QDateTime::currentDateTimeUtc(), &error) ? 0 : Refused(error);
+    if (writer == "pdf") {
+        const platform::Status written = core::WriteYearPdf(*name, 2027);
+        return written ? 0 : Refused(written.error());
+    }
+    if (writer == "ics") {
+        const platform::Result<int> written = WriteIcsCalendar(*name, 2026, 2026, QDateTime::currentDateTimeUtc());
+        return written ? 0 : Refused(written.error());
+    }
     std::fprintf(stderr, "write_probe: no writer «%s»\n", argv[1]);
     return 2;
 }
