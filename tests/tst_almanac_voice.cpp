@@ -143,7 +143,7 @@ const QSet<QString> kPeoples = {
     QStringLiteral("дат."),    QStringLiteral("норв."),   QStringLiteral("швед."),   QStringLiteral("фин."),
     QStringLiteral("польск."), QStringLiteral("чеш."),    QStringLiteral("венг."),   QStringLiteral("греч."),
     QStringLiteral("арм."),    QStringLiteral("инд."),    QStringLiteral("мексик."), QStringLiteral("кубин."),
-    QStringLiteral("аргент."), QStringLiteral("чил."),    QStringLiteral("венесуэл."),
+    QStringLiteral("аргент."), QStringLiteral("чил."),    QStringLiteral("венесуэл."), QStringLiteral("серб."),
 };
 
 // People whose people is not that of the state they lived in or served, with
@@ -153,7 +153,57 @@ const QMap<QString, QString> kPeopleOf = {
     {QStringLiteral("Ф.Э.Дзержинский"), QStringLiteral("польск.")}, // of a Polish noble family; a Soviet statesman
     {QStringLiteral("А.И.Хачатурян"), QStringLiteral("арм.")},      // an Armenian; a Soviet composer
     {QStringLiteral("Дж.Конрад"), QStringLiteral("англ.")},         // a Pole by birth who wrote in English
+    {QStringLiteral("М.Склодовская-Кюри"), QStringLiteral("польск.")}, // a Pole who worked in France
+    {QStringLiteral("Н.Тесла"), QStringLiteral("серб.")},           // a Serb who worked in America
 };
+
+// People whose name is written whole, without initials to split off: a ruler
+// with his number, a pen name. Every mention of such a person (a word of the
+// name, in any case) must stand inside the one form, so that "Наполеон
+// Бонапарт" on one day and "Наполеон I" on another cannot both pass, and a pen
+// name is not cut to initials ("Дж.Элиот").
+struct WrittenWhole {
+    QString person;  // the form the texts use
+    QString mention; // any way of naming the person
+    QString form;    // the form, in any case
+};
+const QList<WrittenWhole> kWrittenWhole = {
+    {QStringLiteral("Наполеон I"), QStringLiteral("(?<!\\p{L})(?:Наполеон\\p{Ll}*(?: Бонапарт\\p{Ll}*)?|Бонапарт\\p{Ll}*)"),
+     QStringLiteral("(?<!\\p{L})Наполеон\\p{Ll}* I(?![IVX])")},
+    {QStringLiteral("Джордж Элиот"), QStringLiteral("(?<![\\p{L}.])(?:\\p{Lu}\\p{Ll}?\\.)*Элиот\\p{Ll}*"),
+     QStringLiteral("(?<!\\p{L})Джордж\\p{Ll}* Элиот\\p{Ll}*")},
+    {QStringLiteral("М.Горький"),
+     QStringLiteral("(?<![\\p{L}.])(?:\\p{Lu}\\p{Ll}?\\.)*(?:Максим\\p{Ll}* |Алексе\\p{Ll}+ )?Горьк\\p{Ll}*"),
+     QStringLiteral("(?<![\\p{L}.])М\\.Горьк\\p{Ll}*")},
+    {QStringLiteral("Мольер"), QStringLiteral("(?<![\\p{L}.])(?:\\p{Lu}\\p{Ll}?\\.)*Мольер\\p{Ll}*"),
+     QStringLiteral("(?<![\\p{L}.])Мольер\\p{Ll}*")},
+};
+
+// A mention of a person written whole that is not the one form.
+QStringList WrittenWholeFaults(const Texts& texts) {
+    QStringList faults;
+    for (const WrittenWhole& w : kWrittenWhole) {
+        const QRegularExpression mention(w.mention);
+        const QRegularExpression form(w.form);
+        for (const Text& t : texts) {
+            QList<std::pair<qsizetype, qsizetype>> spans; // where the form stands
+            for (auto it = form.globalMatch(t.text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                spans.append({m.capturedStart(), m.capturedEnd()});
+            }
+            for (auto it = mention.globalMatch(t.text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                bool inForm = false;
+                for (const auto& [start, end] : spans)
+                    inForm |= start <= m.capturedStart() && m.capturedEnd() <= end;
+                if (!inForm)
+                    faults << QStringLiteral("«%1» (%2) is another form of %3")
+                                  .arg(m.captured(), t.where, w.person);
+            }
+        }
+    }
+    return faults;
+}
 
 // A particle that Russian joins to a surname is written with a blank, never a
 // hyphen: "Ван Гог", not "Ван-Гог".
@@ -224,6 +274,7 @@ QStringList PeopleFaults(const Texts& texts) {
     for (auto it = loose.begin(); it != loose.end(); ++it)
         if (it.value().size() > 1)
             faults << QStringLiteral("%1 is written in two forms: %2").arg(it.key(), describe(it.value()));
+    faults << WrittenWholeFaults(texts);
     return faults;
 }
 
@@ -410,6 +461,51 @@ QStringList DashFaults(const Texts& texts) {
     return faults;
 }
 
+// Days with the saints that lead them, by the names people bear from them: the
+// great saints, the apostles, the Russian saints and the new martyrs, whom the
+// name days must not pass over for a longer company of rarer names.
+const QMap<std::pair<int, int>, QStringList> kChiefSaints = {
+    {{1, 14}, {QStringLiteral("Василий")}},                         // свт. Василий Великий
+    {{1, 25}, {QStringLiteral("Татьяна")}},                         // мц. Татиана
+    {{2, 7}, {QStringLiteral("Владимир"), QStringLiteral("Григорий")}}, // сщмч. Владимир Киевский, свт. Григорий Богослов
+    {{5, 6}, {QStringLiteral("Георгий")}},                          // вмч. Георгий Победоносец
+    {{5, 9}, {QStringLiteral("Василий"), QStringLiteral("Степан")}}, // сщмч. Василий Амасийский, свт. Стефан Пермский
+    {{7, 12}, {QStringLiteral("Павел"), QStringLiteral("Пётр")}},   // апп. Пётр и Павел
+    {{7, 17}, {QStringLiteral("Андрей"), QStringLiteral("Марфа"), QStringLiteral("Николай")}}, // свт. Андрей Критский, прп. Марфа, мать Симеона Дивногорца, страстотерпцы
+    {{7, 18}, {QStringLiteral("Елизавета"), QStringLiteral("Сергей")}}, // прмц. Елисавета, прп. Сергий Радонежский
+    {{7, 24}, {QStringLiteral("Ольга")}},                           // равноап. Ольга
+    {{7, 28}, {QStringLiteral("Владимир")}},                        // равноап. Владимир
+    {{8, 2}, {QStringLiteral("Илья")}},                             // прор. Илия
+    {{8, 9}, {QStringLiteral("Пантелеймон")}},                      // вмч. Пантелеимон
+    {{8, 13}, {QStringLiteral("Вениамин")}},                        // сщмч. Вениамин Петроградский
+    {{8, 22}, {QStringLiteral("Матвей")}},                          // ап. Матфий
+    {{9, 30}, {QStringLiteral("Вера"), QStringLiteral("Любовь"), QStringLiteral("Надежда"), QStringLiteral("Софья")}},
+    {{10, 3}, {QStringLiteral("Евстафий"), QStringLiteral("Михаил"), QStringLiteral("Олег")}}, // вмч. Евстафий Плакида, Михаил Черниговский, Олег Брянский
+    {{10, 8}, {QStringLiteral("Сергей")}},                          // прп. Сергий Радонежский
+    {{11, 8}, {QStringLiteral("Дмитрий")}},                         // вмч. Димитрий Солунский
+    {{11, 26}, {QStringLiteral("Иван")}},                           // свт. Иоанн Златоуст
+    {{12, 6}, {QStringLiteral("Александр")}},                       // блгв. кн. Александр Невский
+    {{12, 7}, {QStringLiteral("Екатерина")}},                       // вмц. Екатерина
+    {{12, 13}, {QStringLiteral("Андрей")}},                         // ап. Андрей Первозванный
+    {{12, 17}, {QStringLiteral("Варвара")}},                        // вмц. Варвара
+    {{12, 19}, {QStringLiteral("Николай")}},                        // свт. Николай Чудотворец
+};
+
+// A day of the table whose list passes over one of its chief saints.
+QStringList ChiefSaintFaults(const QMap<std::pair<int, int>, QString>& listsByDay) {
+    QStringList faults;
+    for (auto it = kChiefSaints.begin(); it != kChiefSaints.end(); ++it) {
+        const QString date =
+            QStringLiteral("%1.%2").arg(it.key().second, 2, 10, QChar('0')).arg(it.key().first, 2, 10, QChar('0'));
+        const QString list = listsByDay.value(it.key());
+        const QStringList names = list.isEmpty() ? QStringList() : NamesOf(list);
+        for (const QString& saint : it.value())
+            if (!names.contains(saint))
+                faults << QStringLiteral("%1: «%2» lacks %3, a chief saint of the day").arg(date, list, saint);
+    }
+    return faults;
+}
+
 // The days whose saints leave no name to congratulate: a great feast with no
 // saint of its own commemorated that day.
 const QMap<std::pair<int, int>, QString> kDaysWithoutNames = {
@@ -561,6 +657,7 @@ private slots:
     void peopleSpeakWithOneVoice();
     void nameDaysSpeakWithOneVoice();
     void everyDayHasItsNames();
+    void chiefSaintsAreNamed();
     void dashFaultsAreSeen_data();
     void dashFaultsAreSeen();
     void dashesBetweenNames();
@@ -615,6 +712,26 @@ void TestAlmanacVoice::peopleFaultsAreSeen_data() {
         << Texts{Event("Родилась И.Бергман(1915-1982), швед.актриса."),
                  Event("Родился И.Бергман(1918-2007), швед.кинорежиссёр.")}
         << QString();
+    QTest::newRow("a ruler by his number, then by his surname")
+        << Texts{Event("Умер Наполеон I(1769-1821), франц.император и полководец."),
+                 Event("1804-Наполеон Бонапарт коронован императором французов.")}
+        << "«Наполеон Бонапарт» (sample) is another form of Наполеон I";
+    QTest::newRow("a ruler without his number")
+        << Texts{Event("1812-армия Наполеона начала отступление из Москвы.")}
+        << "«Наполеона» (sample) is another form of Наполеон I";
+    QTest::newRow("a ruler by his number, in any case")
+        << Texts{Event("Умер Наполеон I(1769-1821), франц.император и полководец."),
+                 Event("1812-армия Наполеона I начала отступление из Москвы.")}
+        << QString();
+    QTest::newRow("a pen name cut to initials")
+        << Texts{Event("Умерла Дж.Элиот(1819-1880), англ.писательница.")}
+        << "«Дж.Элиот» (sample) is another form of Джордж Элиот";
+    QTest::newRow("a pen name given its first name")
+        << Texts{Event("1892-напечатан первый рассказ М.Горького."), Event("1906-Максим Горький уехал в Америку.")}
+        << "«Максим Горький» (sample) is another form of М.Горький";
+    QTest::newRow("the pinned Serb as an American")
+        << Texts{Event("Родился Н.Тесла(1856-1943), амер.физик и изобретатель.")}
+        << "label «амер.» is not his people's, «серб.»";
     QTest::newRow("a general who is not the actress")
         << Texts{Event("Родилась В.Ли(1913-1967), англ.актриса."), Event("1865-капитуляция армии генерала Р.Ли.")}
         << QString();
@@ -746,6 +863,28 @@ void TestAlmanacVoice::everyDayHasItsNames() {
         if (!e.nameDays.empty()) days.insert({e.month, e.day});
     }
     QVERIFY2(NoFaults(MissingNameDays(days)), "the faults are listed above");
+}
+
+void TestAlmanacVoice::chiefSaintsAreNamed() {
+    // A table day that passes over its saint, and one that has lost its list.
+    QMap<std::pair<int, int>, QString> sample;
+    for (auto it = kChiefSaints.begin(); it != kChiefSaints.end(); ++it)
+        sample.insert(it.key(), it.value().join(QStringLiteral(", ")) + '.');
+    QVERIFY2(NoFaults(ChiefSaintFaults(sample)), "the faults are listed above");
+    sample.insert({5, 9}, QStringLiteral("Глафира, Степан."));
+    sample.remove({10, 3});
+    QCOMPARE(ChiefSaintFaults(sample),
+             QStringList({"09.05: «Глафира, Степан.» lacks Василий, a chief saint of the day",
+                          "03.10: «» lacks Евстафий, a chief saint of the day",
+                          "03.10: «» lacks Михаил, a chief saint of the day",
+                          "03.10: «» lacks Олег, a chief saint of the day"}));
+
+    QMap<std::pair<int, int>, QString> lists;
+    for (std::size_t i = 0; i < almanac::AlmanacContentSize; ++i) {
+        const almanac::ContentEntry& e = almanac::AlmanacContent[i];
+        if (!e.nameDays.empty()) lists.insert({e.month, e.day}, Q(e.nameDays));
+    }
+    QVERIFY2(NoFaults(ChiefSaintFaults(lists)), "the faults are listed above");
 }
 
 void TestAlmanacVoice::dashFaultsAreSeen_data() {
