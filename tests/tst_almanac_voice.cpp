@@ -155,6 +155,11 @@ const QMap<QString, QString> kPeopleOf = {
     {QStringLiteral("Дж.Конрад"), QStringLiteral("англ.")},         // a Pole by birth who wrote in English
     {QStringLiteral("М.Склодовская-Кюри"), QStringLiteral("польск.")}, // a Pole who worked in France
     {QStringLiteral("Н.Тесла"), QStringLiteral("серб.")},           // a Serb who worked in America
+    {QStringLiteral("У.Гершель"), QStringLiteral("нем.")},          // grew up in Hanover, worked in England
+    {QStringLiteral("А.Хичкок"), QStringLiteral("англ.")},          // an Englishman who worked in America
+    {QStringLiteral("Дж.Пулитцер"), QStringLiteral("венг.")},       // grew up in Hungary, worked in America
+    {QStringLiteral("А.Белл"), QStringLiteral("англ.")},            // grew up in Scotland, worked in America
+    {QStringLiteral("Т.Пейн"), QStringLiteral("англ.")},            // grew up in England, wrote in America
 };
 
 // People whose name is written whole, without initials to split off: a ruler
