@@ -511,6 +511,49 @@ QStringList ChiefSaintFaults(const QMap<std::pair<int, int>, QString>& listsByDa
     return faults;
 }
 
+// Days set by law, on the day the law sets and in the law's own words: the
+// law on the days of military glory moved old-style dates by thirteen days in
+// every century, so these days are not where the rule of a century's
+// difference would put their battles, and a shortened name is not the day's.
+struct DayByLaw {
+    std::pair<int, int> day; // month, day
+    QString head;            // how a mention of the day begins
+    QString name;            // the day's whole name
+};
+const QList<DayByLaw> kDaysByLaw = {
+    {{4, 18}, QStringLiteral("День победы русских воинов князя Александра Невского"),
+     QStringLiteral("День победы русских воинов князя Александра Невского над немецкими рыцарями на Чудском озере "
+                    "(Ледовое побоище, 1242 год).")},
+    {{12, 24}, QStringLiteral("День взятия турецкой крепости Измаил"),
+     QStringLiteral("День взятия турецкой крепости Измаил русскими войсками под командованием А.В.Суворова "
+                    "(1790 год).")},
+};
+
+// A day set by law named shorter than the law names it, standing on another
+// day, or missing from its own.
+QStringList DaysByLawFaults(const Texts& texts) {
+    QStringList faults;
+    for (const DayByLaw& law : kDaysByLaw) {
+        const QString date =
+            QStringLiteral("%1.%2").arg(law.day.second, 2, 10, QChar('0')).arg(law.day.first, 2, 10, QChar('0'));
+        bool onItsDay = false;
+        for (const Text& t : texts) {
+            for (qsizetype at = t.text.indexOf(law.head); at >= 0; at = t.text.indexOf(law.head, at + 1)) {
+                if (t.text.mid(at, law.name.size()) != law.name)
+                    faults << QStringLiteral("%1: «%2» is not named as the law names it: «%3»")
+                                  .arg(t.where, law.head, law.name);
+                else if (t.where != date)
+                    faults << QStringLiteral("%1: «%2» stands on another day than the law's, %3")
+                                  .arg(t.where, law.head, date);
+                else
+                    onItsDay = true;
+            }
+        }
+        if (!onItsDay) faults << QStringLiteral("%1: the day set by law is missing: «%2»").arg(date, law.name);
+    }
+    return faults;
+}
+
 // The days whose saints leave no name to congratulate: a great feast with no
 // saint of its own commemorated that day.
 const QMap<std::pair<int, int>, QString> kDaysWithoutNames = {
@@ -663,6 +706,9 @@ private slots:
     void nameDaysSpeakWithOneVoice();
     void everyDayHasItsNames();
     void chiefSaintsAreNamed();
+    void daysByLawAreTheLaws_data();
+    void daysByLawAreTheLaws();
+    void daysByLawInTheContent();
     void dashFaultsAreSeen_data();
     void dashFaultsAreSeen();
     void dashesBetweenNames();
@@ -890,6 +936,42 @@ void TestAlmanacVoice::chiefSaintsAreNamed() {
         if (!e.nameDays.empty()) lists.insert({e.month, e.day}, Q(e.nameDays));
     }
     QVERIFY2(NoFaults(ChiefSaintFaults(lists)), "the faults are listed above");
+}
+
+void TestAlmanacVoice::daysByLawAreTheLaws_data() {
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<QStringList>("faults");
+    const auto on = [](const char* where, const char* text) {
+        return Text{QString::fromUtf8(where), QString::fromUtf8(text)};
+    };
+    const char* neva = "День победы русских воинов князя Александра Невского над немецкими рыцарями на Чудском "
+                       "озере (Ледовое побоище, 1242 год). 1906-землетрясение в Сан-Франциско.";
+    const char* izmail = "День взятия турецкой крепости Измаил русскими войсками под командованием А.В.Суворова "
+                         "(1790 год).";
+    QTest::newRow("both days, named whole") << Texts{on("18.04", neva), on("24.12", izmail)} << QStringList();
+    QTest::newRow("a name cut short")
+        << Texts{on("18.04", "День победы русских воинов князя Александра Невского на Чудском озере (1242)."),
+                 on("24.12", izmail)}
+        << QStringList{"18.04: «День победы русских воинов князя Александра Невского» is not named as the law "
+                       "names it: «День победы русских воинов князя Александра Невского над немецкими рыцарями "
+                       "на Чудском озере (Ледовое побоище, 1242 год).»",
+                       "18.04: the day set by law is missing: «День победы русских воинов князя Александра "
+                       "Невского над немецкими рыцарями на Чудском озере (Ледовое побоище, 1242 год).»"};
+    QTest::newRow("the date of the century's rule")
+        << Texts{on("18.04", neva), on("22.12", izmail)}
+        << QStringList{"22.12: «День взятия турецкой крепости Измаил» stands on another day than the law's, 24.12",
+                       "24.12: the day set by law is missing: «День взятия турецкой крепости Измаил русскими "
+                       "войсками под командованием А.В.Суворова (1790 год).»"};
+}
+
+void TestAlmanacVoice::daysByLawAreTheLaws() {
+    QFETCH(Texts, texts);
+    QFETCH(QStringList, faults);
+    QCOMPARE(DaysByLawFaults(texts), faults);
+}
+
+void TestAlmanacVoice::daysByLawInTheContent() {
+    QVERIFY2(NoFaults(DaysByLawFaults(AlmanacTexts())), "the faults are listed above");
 }
 
 void TestAlmanacVoice::dashFaultsAreSeen_data() {
