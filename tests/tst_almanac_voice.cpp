@@ -619,6 +619,38 @@ const QMap<QString, Author> kAuthors = {
 // The year of the lines as shipped: what is free then stays free.
 constexpr int kYearOfTheLines = 2026;
 
+// Well-known wordings that are no author's words: retellings of a quotation
+// and sayings given to a person with no place in his writings. A line of the
+// day quotes the text itself or gives way to a proverb; these must not come
+// back under a signature or without one.
+const QStringList kRetold = {
+    QStringLiteral("Человек — это звучит гордо"),        // «На дне»: «Че-ло-век! Это — великолепно! Это звучит... гордо!»
+    QStringLiteral("Красота спасёт мир"),                // «Идиот»: a question of Ипполит's
+    QStringLiteral("Полюбить жизнь больше, чем смысл"),  // «Братья Карамазовы»: Иван's question
+    QStringLiteral("В жизни всегда есть место подвигам"), // «Старуха Изергиль»: «А в жизни, знаешь ли ты, …»
+    QStringLiteral("Удивить — победить"),                // given to Суворов
+    QStringLiteral("Тяжело в учении — легко в походе"),  // given to Суворов
+    QStringLiteral("Деньги дороги, жизнь человеческая"), // given to Суворов
+    QStringLiteral("Каждый воин должен понимать"),       // «Наука побеждать» has «всякий воин»
+    QStringLiteral("Упустишь минуту — потеряешь час"),   // in no collection
+};
+
+// Compares wordings as a reader hears them: case, ё and punctuation aside.
+QString Heard(const QString& text) {
+    static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
+    return WithoutYo(text.toLower()).replace(nonLetters, QStringLiteral(" ")).trimmed();
+}
+
+QStringList RetoldFaults(const Texts& texts) {
+    QStringList faults;
+    const auto words = [](const QString& text) { return QLatin1Char(' ') + Heard(text) + QLatin1Char(' '); };
+    for (const Text& t : texts)
+        for (const QString& retold : kRetold)
+            if (words(t.text).contains(words(retold)))
+                faults << QStringLiteral("%1: «%2» is a retelling, not the author's words").arg(t.where, retold);
+    return faults;
+}
+
 // A signed line whose author is not known here, or not yet free.
 QStringList SignatureFaults(const Texts& texts) {
     static const QRegularExpression signature(QStringLiteral("\\(([^()]+)\\)$"));
@@ -701,6 +733,7 @@ private slots:
     void signatureFaultsAreSeen_data();
     void signatureFaultsAreSeen();
     void linesOfTheDayAreFree();
+    void linesOfTheDayAreNoRetellings();
     void readsThePeopleOfTheContent();
     void peopleSpeakWithOneVoice();
     void nameDaysSpeakWithOneVoice();
@@ -850,6 +883,17 @@ void TestAlmanacVoice::linesOfTheDayAreFree() {
 
 // The reading finds people where the content has them, so that the checks
 // below have something to look at.
+void TestAlmanacVoice::linesOfTheDayAreNoRetellings() {
+    // Punctuation, case and ё aside, and only whole words.
+    QCOMPARE(RetoldFaults({Quote("Удивить - победить! (А.В.Суворов)"), Quote("В жизни всегда есть место подвигам.")}),
+             QStringList({"sample quote: «Удивить — победить» is a retelling, not the author's words",
+                          "sample quote: «В жизни всегда есть место подвигам» is a retelling, not the author's words"}));
+    QCOMPARE(RetoldFaults({Quote("А в жизни, знаешь ли ты, всегда есть место подвигам. (М.Горький)"),
+                           Quote("Жизнь полюбить больше, чем смысл её? (Ф.М.Достоевский)")}),
+             QStringList());
+    QVERIFY2(NoFaults(RetoldFaults(ReplTexts())), "the faults are listed above");
+}
+
 void TestAlmanacVoice::readsThePeopleOfTheContent() {
     const People almanacPeople = ReadPeople(AlmanacTexts());
     const People replPeople = ReadPeople(ReplTexts());
