@@ -143,7 +143,7 @@ const QSet<QString> kPeoples = {
     QStringLiteral("дат."),    QStringLiteral("норв."),   QStringLiteral("швед."),   QStringLiteral("фин."),
     QStringLiteral("польск."), QStringLiteral("чеш."),    QStringLiteral("венг."),   QStringLiteral("греч."),
     QStringLiteral("арм."),    QStringLiteral("инд."),    QStringLiteral("мексик."), QStringLiteral("кубин."),
-    QStringLiteral("аргент."), QStringLiteral("чил."),    QStringLiteral("венесуэл."),
+    QStringLiteral("аргент."), QStringLiteral("чил."),    QStringLiteral("венесуэл."), QStringLiteral("серб."),
 };
 
 // People whose people is not that of the state they lived in or served, with
@@ -153,7 +153,62 @@ const QMap<QString, QString> kPeopleOf = {
     {QStringLiteral("Ф.Э.Дзержинский"), QStringLiteral("польск.")}, // of a Polish noble family; a Soviet statesman
     {QStringLiteral("А.И.Хачатурян"), QStringLiteral("арм.")},      // an Armenian; a Soviet composer
     {QStringLiteral("Дж.Конрад"), QStringLiteral("англ.")},         // a Pole by birth who wrote in English
+    {QStringLiteral("М.Склодовская-Кюри"), QStringLiteral("польск.")}, // a Pole who worked in France
+    {QStringLiteral("Н.Тесла"), QStringLiteral("серб.")},           // a Serb who worked in America
+    {QStringLiteral("У.Гершель"), QStringLiteral("нем.")},          // grew up in Hanover, worked in England
+    {QStringLiteral("А.Хичкок"), QStringLiteral("англ.")},          // an Englishman who worked in America
+    {QStringLiteral("Дж.Пулитцер"), QStringLiteral("венг.")},       // grew up in Hungary, worked in America
+    {QStringLiteral("А.Белл"), QStringLiteral("англ.")},            // grew up in Scotland, worked in America
+    {QStringLiteral("Т.Пейн"), QStringLiteral("англ.")},            // grew up in England, wrote in America
 };
+
+// People whose name is written whole, without initials to split off: a ruler
+// with his number, a pen name. Every mention of such a person (a word of the
+// name, in any case) must stand inside the one form, so that "Наполеон
+// Бонапарт" on one day and "Наполеон I" on another cannot both pass, and a pen
+// name is not cut to initials ("Дж.Элиот").
+struct WrittenWhole {
+    QString person;  // the form the texts use
+    QString mention; // any way of naming the person
+    QString form;    // the form, in any case
+};
+const QList<WrittenWhole> kWrittenWhole = {
+    {QStringLiteral("Наполеон I"), QStringLiteral("(?<!\\p{L})(?:Наполеон\\p{Ll}*(?: Бонапарт\\p{Ll}*)?|Бонапарт\\p{Ll}*)"),
+     QStringLiteral("(?<!\\p{L})Наполеон\\p{Ll}* I(?![IVX])")},
+    {QStringLiteral("Джордж Элиот"), QStringLiteral("(?<![\\p{L}.])(?:\\p{Lu}\\p{Ll}?\\.)*Элиот\\p{Ll}*"),
+     QStringLiteral("(?<!\\p{L})Джордж\\p{Ll}* Элиот\\p{Ll}*")},
+    {QStringLiteral("М.Горький"),
+     QStringLiteral("(?<![\\p{L}.])(?:\\p{Lu}\\p{Ll}?\\.)*(?:Максим\\p{Ll}* |Алексе\\p{Ll}+ )?Горьк\\p{Ll}*"),
+     QStringLiteral("(?<![\\p{L}.])М\\.Горьк\\p{Ll}*")},
+    {QStringLiteral("Мольер"), QStringLiteral("(?<![\\p{L}.])(?:\\p{Lu}\\p{Ll}?\\.)*Мольер\\p{Ll}*"),
+     QStringLiteral("(?<![\\p{L}.])Мольер\\p{Ll}*")},
+};
+
+// A mention of a person written whole that is not the one form.
+QStringList WrittenWholeFaults(const Texts& texts) {
+    QStringList faults;
+    for (const WrittenWhole& w : kWrittenWhole) {
+        const QRegularExpression mention(w.mention);
+        const QRegularExpression form(w.form);
+        for (const Text& t : texts) {
+            QList<std::pair<qsizetype, qsizetype>> spans; // where the form stands
+            for (auto it = form.globalMatch(t.text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                spans.append({m.capturedStart(), m.capturedEnd()});
+            }
+            for (auto it = mention.globalMatch(t.text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                bool inForm = false;
+                for (const auto& [start, end] : spans)
+                    inForm |= start <= m.capturedStart() && m.capturedEnd() <= end;
+                if (!inForm)
+                    faults << QStringLiteral("«%1» (%2) is another form of %3")
+                                  .arg(m.captured(), t.where, w.person);
+            }
+        }
+    }
+    return faults;
+}
 
 // A particle that Russian joins to a surname is written with a blank, never a
 // hyphen: "Ван Гог", not "Ван-Гог".
@@ -224,6 +279,7 @@ QStringList PeopleFaults(const Texts& texts) {
     for (auto it = loose.begin(); it != loose.end(); ++it)
         if (it.value().size() > 1)
             faults << QStringLiteral("%1 is written in two forms: %2").arg(it.key(), describe(it.value()));
+    faults << WrittenWholeFaults(texts);
     return faults;
 }
 
@@ -410,6 +466,94 @@ QStringList DashFaults(const Texts& texts) {
     return faults;
 }
 
+// Days with the saints that lead them, by the names people bear from them: the
+// great saints, the apostles, the Russian saints and the new martyrs, whom the
+// name days must not pass over for a longer company of rarer names.
+const QMap<std::pair<int, int>, QStringList> kChiefSaints = {
+    {{1, 14}, {QStringLiteral("Василий")}},                         // свт. Василий Великий
+    {{1, 25}, {QStringLiteral("Татьяна")}},                         // мц. Татиана
+    {{2, 7}, {QStringLiteral("Владимир"), QStringLiteral("Григорий")}}, // сщмч. Владимир Киевский, свт. Григорий Богослов
+    {{5, 6}, {QStringLiteral("Георгий")}},                          // вмч. Георгий Победоносец
+    {{5, 9}, {QStringLiteral("Василий"), QStringLiteral("Степан")}}, // сщмч. Василий Амасийский, свт. Стефан Пермский
+    {{7, 12}, {QStringLiteral("Павел"), QStringLiteral("Пётр")}},   // апп. Пётр и Павел
+    {{7, 17}, {QStringLiteral("Андрей"), QStringLiteral("Марфа"), QStringLiteral("Николай")}}, // свт. Андрей Критский, прп. Марфа, мать Симеона Дивногорца, страстотерпцы
+    {{7, 18}, {QStringLiteral("Елизавета"), QStringLiteral("Сергей")}}, // прмц. Елисавета, прп. Сергий Радонежский
+    {{7, 24}, {QStringLiteral("Ольга")}},                           // равноап. Ольга
+    {{7, 28}, {QStringLiteral("Владимир")}},                        // равноап. Владимир
+    {{8, 2}, {QStringLiteral("Илья")}},                             // прор. Илия
+    {{8, 9}, {QStringLiteral("Пантелеймон")}},                      // вмч. Пантелеимон
+    {{8, 13}, {QStringLiteral("Вениамин")}},                        // сщмч. Вениамин Петроградский
+    {{8, 22}, {QStringLiteral("Матвей")}},                          // ап. Матфий
+    {{9, 30}, {QStringLiteral("Вера"), QStringLiteral("Любовь"), QStringLiteral("Надежда"), QStringLiteral("Софья")}},
+    {{10, 3}, {QStringLiteral("Евстафий"), QStringLiteral("Михаил"), QStringLiteral("Олег")}}, // вмч. Евстафий Плакида, Михаил Черниговский, Олег Брянский
+    {{10, 8}, {QStringLiteral("Сергей")}},                          // прп. Сергий Радонежский
+    {{11, 8}, {QStringLiteral("Дмитрий")}},                         // вмч. Димитрий Солунский
+    {{11, 26}, {QStringLiteral("Иван")}},                           // свт. Иоанн Златоуст
+    {{12, 6}, {QStringLiteral("Александр")}},                       // блгв. кн. Александр Невский
+    {{12, 7}, {QStringLiteral("Екатерина")}},                       // вмц. Екатерина
+    {{12, 13}, {QStringLiteral("Андрей")}},                         // ап. Андрей Первозванный
+    {{12, 17}, {QStringLiteral("Варвара")}},                        // вмц. Варвара
+    {{12, 19}, {QStringLiteral("Николай")}},                        // свт. Николай Чудотворец
+};
+
+// A day of the table whose list passes over one of its chief saints.
+QStringList ChiefSaintFaults(const QMap<std::pair<int, int>, QString>& listsByDay) {
+    QStringList faults;
+    for (auto it = kChiefSaints.begin(); it != kChiefSaints.end(); ++it) {
+        const QString date =
+            QStringLiteral("%1.%2").arg(it.key().second, 2, 10, QChar('0')).arg(it.key().first, 2, 10, QChar('0'));
+        const QString list = listsByDay.value(it.key());
+        const QStringList names = list.isEmpty() ? QStringList() : NamesOf(list);
+        for (const QString& saint : it.value())
+            if (!names.contains(saint))
+                faults << QStringLiteral("%1: «%2» lacks %3, a chief saint of the day").arg(date, list, saint);
+    }
+    return faults;
+}
+
+// Days set by law, on the day the law sets and in the law's own words: the
+// law on the days of military glory moved old-style dates by thirteen days in
+// every century, so these days are not where the rule of a century's
+// difference would put their battles, and a shortened name is not the day's.
+struct DayByLaw {
+    std::pair<int, int> day; // month, day
+    QString head;            // how a mention of the day begins
+    QString name;            // the day's whole name
+};
+const QList<DayByLaw> kDaysByLaw = {
+    {{4, 18}, QStringLiteral("День победы русских воинов князя Александра Невского"),
+     QStringLiteral("День победы русских воинов князя Александра Невского над немецкими рыцарями на Чудском озере "
+                    "(Ледовое побоище, 1242 год).")},
+    {{12, 24}, QStringLiteral("День взятия турецкой крепости Измаил"),
+     QStringLiteral("День взятия турецкой крепости Измаил русскими войсками под командованием А.В.Суворова "
+                    "(1790 год).")},
+};
+
+// A day set by law named shorter than the law names it, standing on another
+// day, or missing from its own.
+QStringList DaysByLawFaults(const Texts& texts) {
+    QStringList faults;
+    for (const DayByLaw& law : kDaysByLaw) {
+        const QString date =
+            QStringLiteral("%1.%2").arg(law.day.second, 2, 10, QChar('0')).arg(law.day.first, 2, 10, QChar('0'));
+        bool onItsDay = false;
+        for (const Text& t : texts) {
+            for (qsizetype at = t.text.indexOf(law.head); at >= 0; at = t.text.indexOf(law.head, at + 1)) {
+                if (t.text.mid(at, law.name.size()) != law.name)
+                    faults << QStringLiteral("%1: «%2» is not named as the law names it: «%3»")
+                                  .arg(t.where, law.head, law.name);
+                else if (t.where != date)
+                    faults << QStringLiteral("%1: «%2» stands on another day than the law's, %3")
+                                  .arg(t.where, law.head, date);
+                else
+                    onItsDay = true;
+            }
+        }
+        if (!onItsDay) faults << QStringLiteral("%1: the day set by law is missing: «%2»").arg(date, law.name);
+    }
+    return faults;
+}
+
 // The days whose saints leave no name to congratulate: a great feast with no
 // saint of its own commemorated that day.
 const QMap<std::pair<int, int>, QString> kDaysWithoutNames = {
@@ -474,6 +618,38 @@ const QMap<QString, Author> kAuthors = {
 };
 // The year of the lines as shipped: what is free then stays free.
 constexpr int kYearOfTheLines = 2026;
+
+// Well-known wordings that are no author's words: retellings of a quotation
+// and sayings given to a person with no place in his writings. A line of the
+// day quotes the text itself or gives way to a proverb; these must not come
+// back under a signature or without one.
+const QStringList kRetold = {
+    QStringLiteral("Человек — это звучит гордо"),        // «На дне»: «Че-ло-век! Это — великолепно! Это звучит... гордо!»
+    QStringLiteral("Красота спасёт мир"),                // «Идиот»: a question of Ипполит's
+    QStringLiteral("Полюбить жизнь больше, чем смысл"),  // «Братья Карамазовы»: Иван's question
+    QStringLiteral("В жизни всегда есть место подвигам"), // «Старуха Изергиль»: «А в жизни, знаешь ли ты, …»
+    QStringLiteral("Удивить — победить"),                // given to Суворов
+    QStringLiteral("Тяжело в учении — легко в походе"),  // given to Суворов
+    QStringLiteral("Деньги дороги, жизнь человеческая"), // given to Суворов
+    QStringLiteral("Каждый воин должен понимать"),       // «Наука побеждать» has «всякий воин»
+    QStringLiteral("Упустишь минуту — потеряешь час"),   // in no collection
+};
+
+// Compares wordings as a reader hears them: case, ё and punctuation aside.
+QString Heard(const QString& text) {
+    static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
+    return WithoutYo(text.toLower()).replace(nonLetters, QStringLiteral(" ")).trimmed();
+}
+
+QStringList RetoldFaults(const Texts& texts) {
+    QStringList faults;
+    const auto words = [](const QString& text) { return QLatin1Char(' ') + Heard(text) + QLatin1Char(' '); };
+    for (const Text& t : texts)
+        for (const QString& retold : kRetold)
+            if (words(t.text).contains(words(retold)))
+                faults << QStringLiteral("%1: «%2» is a retelling, not the author's words").arg(t.where, retold);
+    return faults;
+}
 
 // A signed line whose author is not known here, or not yet free.
 QStringList SignatureFaults(const Texts& texts) {
@@ -557,10 +733,15 @@ private slots:
     void signatureFaultsAreSeen_data();
     void signatureFaultsAreSeen();
     void linesOfTheDayAreFree();
+    void linesOfTheDayAreNoRetellings();
     void readsThePeopleOfTheContent();
     void peopleSpeakWithOneVoice();
     void nameDaysSpeakWithOneVoice();
     void everyDayHasItsNames();
+    void chiefSaintsAreNamed();
+    void daysByLawAreTheLaws_data();
+    void daysByLawAreTheLaws();
+    void daysByLawInTheContent();
     void dashFaultsAreSeen_data();
     void dashFaultsAreSeen();
     void dashesBetweenNames();
@@ -615,6 +796,26 @@ void TestAlmanacVoice::peopleFaultsAreSeen_data() {
         << Texts{Event("Родилась И.Бергман(1915-1982), швед.актриса."),
                  Event("Родился И.Бергман(1918-2007), швед.кинорежиссёр.")}
         << QString();
+    QTest::newRow("a ruler by his number, then by his surname")
+        << Texts{Event("Умер Наполеон I(1769-1821), франц.император и полководец."),
+                 Event("1804-Наполеон Бонапарт коронован императором французов.")}
+        << "«Наполеон Бонапарт» (sample) is another form of Наполеон I";
+    QTest::newRow("a ruler without his number")
+        << Texts{Event("1812-армия Наполеона начала отступление из Москвы.")}
+        << "«Наполеона» (sample) is another form of Наполеон I";
+    QTest::newRow("a ruler by his number, in any case")
+        << Texts{Event("Умер Наполеон I(1769-1821), франц.император и полководец."),
+                 Event("1812-армия Наполеона I начала отступление из Москвы.")}
+        << QString();
+    QTest::newRow("a pen name cut to initials")
+        << Texts{Event("Умерла Дж.Элиот(1819-1880), англ.писательница.")}
+        << "«Дж.Элиот» (sample) is another form of Джордж Элиот";
+    QTest::newRow("a pen name given its first name")
+        << Texts{Event("1892-напечатан первый рассказ М.Горького."), Event("1906-Максим Горький уехал в Америку.")}
+        << "«Максим Горький» (sample) is another form of М.Горький";
+    QTest::newRow("the pinned Serb as an American")
+        << Texts{Event("Родился Н.Тесла(1856-1943), амер.физик и изобретатель.")}
+        << "label «амер.» is not his people's, «серб.»";
     QTest::newRow("a general who is not the actress")
         << Texts{Event("Родилась В.Ли(1913-1967), англ.актриса."), Event("1865-капитуляция армии генерала Р.Ли.")}
         << QString();
@@ -682,6 +883,17 @@ void TestAlmanacVoice::linesOfTheDayAreFree() {
 
 // The reading finds people where the content has them, so that the checks
 // below have something to look at.
+void TestAlmanacVoice::linesOfTheDayAreNoRetellings() {
+    // Punctuation, case and ё aside, and only whole words.
+    QCOMPARE(RetoldFaults({Quote("Удивить - победить! (А.В.Суворов)"), Quote("В жизни всегда есть место подвигам.")}),
+             QStringList({"sample quote: «Удивить — победить» is a retelling, not the author's words",
+                          "sample quote: «В жизни всегда есть место подвигам» is a retelling, not the author's words"}));
+    QCOMPARE(RetoldFaults({Quote("А в жизни, знаешь ли ты, всегда есть место подвигам. (М.Горький)"),
+                           Quote("Жизнь полюбить больше, чем смысл её? (Ф.М.Достоевский)")}),
+             QStringList());
+    QVERIFY2(NoFaults(RetoldFaults(ReplTexts())), "the faults are listed above");
+}
+
 void TestAlmanacVoice::readsThePeopleOfTheContent() {
     const People almanacPeople = ReadPeople(AlmanacTexts());
     const People replPeople = ReadPeople(ReplTexts());
@@ -746,6 +958,64 @@ void TestAlmanacVoice::everyDayHasItsNames() {
         if (!e.nameDays.empty()) days.insert({e.month, e.day});
     }
     QVERIFY2(NoFaults(MissingNameDays(days)), "the faults are listed above");
+}
+
+void TestAlmanacVoice::chiefSaintsAreNamed() {
+    // A table day that passes over its saint, and one that has lost its list.
+    QMap<std::pair<int, int>, QString> sample;
+    for (auto it = kChiefSaints.begin(); it != kChiefSaints.end(); ++it)
+        sample.insert(it.key(), it.value().join(QStringLiteral(", ")) + '.');
+    QVERIFY2(NoFaults(ChiefSaintFaults(sample)), "the faults are listed above");
+    sample.insert({5, 9}, QStringLiteral("Глафира, Степан."));
+    sample.remove({10, 3});
+    QCOMPARE(ChiefSaintFaults(sample),
+             QStringList({"09.05: «Глафира, Степан.» lacks Василий, a chief saint of the day",
+                          "03.10: «» lacks Евстафий, a chief saint of the day",
+                          "03.10: «» lacks Михаил, a chief saint of the day",
+                          "03.10: «» lacks Олег, a chief saint of the day"}));
+
+    QMap<std::pair<int, int>, QString> lists;
+    for (std::size_t i = 0; i < almanac::AlmanacContentSize; ++i) {
+        const almanac::ContentEntry& e = almanac::AlmanacContent[i];
+        if (!e.nameDays.empty()) lists.insert({e.month, e.day}, Q(e.nameDays));
+    }
+    QVERIFY2(NoFaults(ChiefSaintFaults(lists)), "the faults are listed above");
+}
+
+void TestAlmanacVoice::daysByLawAreTheLaws_data() {
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<QStringList>("faults");
+    const auto on = [](const char* where, const char* text) {
+        return Text{QString::fromUtf8(where), QString::fromUtf8(text)};
+    };
+    const char* neva = "День победы русских воинов князя Александра Невского над немецкими рыцарями на Чудском "
+                       "озере (Ледовое побоище, 1242 год). 1906-землетрясение в Сан-Франциско.";
+    const char* izmail = "День взятия турецкой крепости Измаил русскими войсками под командованием А.В.Суворова "
+                         "(1790 год).";
+    QTest::newRow("both days, named whole") << Texts{on("18.04", neva), on("24.12", izmail)} << QStringList();
+    QTest::newRow("a name cut short")
+        << Texts{on("18.04", "День победы русских воинов князя Александра Невского на Чудском озере (1242)."),
+                 on("24.12", izmail)}
+        << QStringList{"18.04: «День победы русских воинов князя Александра Невского» is not named as the law "
+                       "names it: «День победы русских воинов князя Александра Невского над немецкими рыцарями "
+                       "на Чудском озере (Ледовое побоище, 1242 год).»",
+                       "18.04: the day set by law is missing: «День победы русских воинов князя Александра "
+                       "Невского над немецкими рыцарями на Чудском озере (Ледовое побоище, 1242 год).»"};
+    QTest::newRow("the date of the century's rule")
+        << Texts{on("18.04", neva), on("22.12", izmail)}
+        << QStringList{"22.12: «День взятия турецкой крепости Измаил» stands on another day than the law's, 24.12",
+                       "24.12: the day set by law is missing: «День взятия турецкой крепости Измаил русскими "
+                       "войсками под командованием А.В.Суворова (1790 год).»"};
+}
+
+void TestAlmanacVoice::daysByLawAreTheLaws() {
+    QFETCH(Texts, texts);
+    QFETCH(QStringList, faults);
+    QCOMPARE(DaysByLawFaults(texts), faults);
+}
+
+void TestAlmanacVoice::daysByLawInTheContent() {
+    QVERIFY2(NoFaults(DaysByLawFaults(AlmanacTexts())), "the faults are listed above");
 }
 
 void TestAlmanacVoice::dashFaultsAreSeen_data() {
