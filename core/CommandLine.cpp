@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <unistd.h>
 #include <variant>
 
 platform::Result<int> PdfYear(const core::PdfRequest& request) {
@@ -44,13 +45,14 @@ QString HelpText() {
         "                    рабочего стола; годы от 1 до 9999, не больше 1000 лет\n"
         "  --pdf ФАЙЛ [--year ГОД]\n"
         "                    записать страницу года (по умолчанию текущего) в ФАЙЛ PDF\n"
+        "\n%1\n"
         "  -h, --help        показать эту справку и выйти\n"
         "  -v, --version     показать версию и выйти\n"
         "\n"
         "Файл записывается целиком или не записывается вовсе. Окно не открывается,\n"
         "дисплей не нужен.\n"
         "\n"
-        "Код выхода: 0 — готово, 1 — файл не удалось записать, 2 — ошибка в параметрах.\n");
+        "Код выхода: 0 — готово, 1 — файл не удалось записать, 2 — ошибка в параметрах.\n").arg(core::QuestionsHelpText());
 }
 
 QString VersionText() {
@@ -85,6 +87,13 @@ public:
 
     std::optional<int> operator()(const core::HelpRequest&) const {
         Print(stdout, HelpText());
+        return 0;
+    }
+
+    std::optional<int> operator()(const core::QuestionRequest& request) const {
+        const platform::Result<QString> answer = core::AnswerQuestion(request, ::isatty(STDOUT_FILENO) == 1);
+        if (!answer) return Failure(answer.error());
+        Print(stdout, *answer);
         return 0;
     }
 

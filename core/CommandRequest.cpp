@@ -48,6 +48,22 @@ constexpr std::array OurOptions{
     OurOption{QLatin1StringView("to"), {}, true},
     OurOption{QLatin1StringView("pdf"), {}, true},
     OurOption{QLatin1StringView("year"), {}, true},
+    // The questions (core/Answers): their operands follow them as arguments.
+    OurOption{QLatin1StringView("weekday"), {}, false},
+    OurOption{QLatin1StringView("days"), {}, false},
+    OurOption{QLatin1StringView("between"), {}, false},
+    OurOption{QLatin1StringView("add"), {}, false},
+    OurOption{QLatin1StringView("month"), {}, false},
+    OurOption{QLatin1StringView("calendar"), {}, false},
+    OurOption{QLatin1StringView("easter"), {}, false},
+    OurOption{QLatin1StringView("church-year"), {}, false},
+    OurOption{QLatin1StringView("names"), {}, false},
+    OurOption{QLatin1StringView("name"), {}, false},
+    OurOption{QLatin1StringView("json"), {}, false},
+    OurOption{QLatin1StringView("color"), {}, true},
+    OurOption{QLatin1StringView("inclusive"), {}, false},
+    OurOption{QLatin1StringView("old-style"), {}, false},
+    OurOption{QLatin1StringView("new-style"), {}, false},
 };
 
 // The option of ours an argument names in its long form ("--ics",
@@ -109,7 +125,7 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
     const QString pdf = QStringLiteral("pdf");
     const QString year = QStringLiteral("year");
 
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(NegativeNumbersAsOperands(arguments, TakesOurValue))) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().constFirst();
             return Fail(QStringLiteral("неизвестный параметр «%1%2»")
@@ -121,6 +137,10 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
             return Fail(QStringLiteral("у «%1» не бывает значения").arg(*option));
         return Fail(QStringLiteral("параметры не разобраны (%1)").arg(parser.errorText()));
     }
+    const std::optional<Result<QuestionRequest>> question = parser.isSet(help) || parser.isSet(version)
+                                                                 ? std::nullopt
+                                                                 : ParseQuestion(parser);
+    if (question) return *question ? Result<CommandRequest>(**question) : Fail(question->error());
     if (!parser.positionalArguments().isEmpty())
         return Fail(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst()));
     for (const OurOption& option : OurOptions)

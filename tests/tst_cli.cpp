@@ -36,6 +36,18 @@ QString Described(const CommandRequest& request) {
         QString operator()(const PdfRequest& r) const {
             return QStringLiteral("pdf %1 %2").arg(r.path, r.year ? QString::number(*r.year) : QStringLiteral("clock"));
         }
+        QString operator()(const QuestionRequest& r) const {
+            QStringList days;
+            for (const std::int32_t day : r.days) days << IsoDate(day);
+            return QStringLiteral("question %1 [%2]%3%4%5%6%7%8")
+                .arg(QuestionOptionNames.value(static_cast<int>(r.question)), days.join(QLatin1Char(' ')),
+                     r.year ? QStringLiteral(" year %1").arg(*r.year) : QString(),
+                     r.month ? QStringLiteral(" month %1").arg(*r.month) : QString(),
+                     r.count ? QStringLiteral(" count %1").arg(r.count) : QString(),
+                     r.name.isEmpty() ? QString() : QStringLiteral(" name ") + r.name,
+                     QString(r.json ? " json" : "") + (r.inclusive ? " inclusive" : ""),
+                     r.color == ColorChoice::Always ? QStringLiteral(" color") : r.color == ColorChoice::Never ? QStringLiteral(" plain") : QString());
+        }
     };
     return std::visit(Describe{}, request);
 }
