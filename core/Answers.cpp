@@ -48,6 +48,19 @@ constexpr int SheetGap = 2;
 const QString Red = QStringLiteral("\x1b[31m");
 const QString Plain = QStringLiteral("\x1b[0m");
 
+// An operand as a usage error quotes it: a control character (a line end, an
+// escape that a terminal would obey) is shown as its code, so the error stays
+// one line and says what was given.
+QString Shown(const QString& text) {
+    QString shown;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else shown += c;
+    }
+    return shown;
+}
+
 bool InProgramYears(std::int32_t dayNumber) {
     const engine::CivilDate date = engine::DateFromDayNumber(dayNumber);
     return date.year >= engine::MinYear && date.year <= engine::MaxYear;
@@ -411,7 +424,7 @@ Result<QString> NamesAnswer(const QuestionRequest& r) {
 Result<QString> NameAnswer(const QuestionRequest& r) {
     const QByteArray asked = r.name.trimmed().toUtf8();
     const std::optional<almanac::NameForms> forms = almanac::FormsOfName(std::string_view(asked.constData(), static_cast<std::size_t>(asked.size())));
-    if (!forms) return Fail(QStringLiteral("имени «%1» в именинах нет").arg(r.name));
+    if (!forms) return Fail(QStringLiteral("имени «%1» в именинах нет").arg(Shown(r.name)));
     const Result<int> year = YearOrToday(r.year);
     if (!year) return Fail(year.error());
     almanac::FillAlmanac();
@@ -441,24 +454,25 @@ Result<QString> NameAnswer(const QuestionRequest& r) {
 
 // --- reading the operands ---
 
+
 Result<int> MonthOperand(const QString& text) {
     bool ok = false;
     const int month = text.trimmed().toInt(&ok);
-    static const QRegularExpression digits(QStringLiteral("^\\s*\\d{1,2}\\s*$"));
+    static const QRegularExpression digits(QStringLiteral("^ *[0-9]{1,2} *\\z"));
     if (!ok || !digits.match(text).hasMatch() || month < 1 || month > 12)
-        return Fail(QStringLiteral("неверный месяц «%1» (нужно число от 1 до 12)").arg(text));
+        return Fail(QStringLiteral("неверный месяц «%1» (нужно число от 1 до 12)").arg(Shown(text)));
     return month;
 }
 
 Result<int> YearOperand(const QString& text) {
     const std::optional<int> year = ParseYearText(text);
-    if (!year) return Fail(QStringLiteral("неверный год «%1» (нужно целое число от 0 до 99999)").arg(text));
+    if (!year) return Fail(QStringLiteral("неверный год «%1» (нужно целое число от 0 до 99999)").arg(Shown(text)));
     return *year;
 }
 
 Result<std::int64_t> CountOperand(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^[-+]?\\d{1,9}$"));
-    if (!number.match(text).hasMatch()) return Fail(QStringLiteral("неверное число дней «%1»").arg(text));
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9]{1,9}\\z"));
+    if (!number.match(text).hasMatch()) return Fail(QStringLiteral("неверное число дней «%1»").arg(Shown(text)));
     return text.toLongLong();
 }
 
@@ -471,8 +485,8 @@ QString SwitchGapLine() {
 QString IsoDate(std::int32_t dayNumber) { return IsoOf(engine::DateFromDayNumber(dayNumber)); }
 
 Result<std::int32_t> ParseDateOperand(const QString& text, char style) {
-    static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{1,5})$"));
-    static const QRegularExpression iso(QStringLiteral("^(\\d{1,5})-(\\d{1,2})-(\\d{1,2})$"));
+    static const QRegularExpression dotted(QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{1,5})\\z"));
+    static const QRegularExpression iso(QStringLiteral("^([0-9]{1,5})-([0-9]{1,2})-([0-9]{1,2})\\z"));
     int year = 0, month = 0, day = 0;
     if (const QRegularExpressionMatch m = dotted.match(text); m.hasMatch()) {
         day = m.captured(1).toInt();
@@ -483,7 +497,7 @@ Result<std::int32_t> ParseDateOperand(const QString& text, char style) {
         month = m.captured(2).toInt();
         day = m.captured(3).toInt();
     } else {
-        return Fail(QStringLiteral("неверная дата «%1» (нужно ДД.ММ.ГГГГ или ГГГГ-ММ-ДД)").arg(text));
+        return Fail(QStringLiteral("неверная дата «%1» (нужно ДД.ММ.ГГГГ или ГГГГ-ММ-ДД)").arg(Shown(text)));
     }
     const auto noSuchDay = [&text] { return Fail(QStringLiteral("такой даты нет: «%1»").arg(text)); };
     std::int32_t dayNumber = 0;
@@ -504,7 +518,7 @@ Result<std::int32_t> ParseDateOperand(const QString& text, char style) {
 
 QStringList NegativeNumbersAsOperands(const QStringList& arguments,
                                       const std::function<bool(const QString&)>& takesValue) {
-    static const QRegularExpression negative(QStringLiteral("^-\\d+$"));
+    static const QRegularExpression negative(QStringLiteral("^-[0-9]+\\z"));
     QStringList kept;
     QStringList moved;
     qsizetype i = 0;
@@ -547,7 +561,7 @@ std::optional<Result<QuestionRequest>> ParseQuestion(const QCommandLineParser& p
         if (color == QLatin1String("auto")) request.color = ColorChoice::Auto;
         else if (color == QLatin1String("always")) request.color = ColorChoice::Always;
         else if (color == QLatin1String("never")) request.color = ColorChoice::Never;
-        else return Fail(QStringLiteral("неверное значение «--color»: «%1» (нужно auto, always или never)").arg(color));
+        else return Fail(QStringLiteral("неверное значение «--color»: «%1» (нужно auto, always или never)").arg(Shown(color)));
     }
     const bool oldStyle = parser.isSet(QStringLiteral("old-style"));
     const bool newStyle = parser.isSet(QStringLiteral("new-style"));
@@ -563,7 +577,7 @@ std::optional<Result<QuestionRequest>> ParseQuestion(const QCommandLineParser& p
     const QStringList operands = parser.positionalArguments();
     const auto expect = [&](qsizetype least, qsizetype most, const QString& what) -> platform::Status {
         if (operands.size() < least) return Fail(QStringLiteral("после «--%1» нужно %2").arg(option, what));
-        if (operands.size() > most) return Fail(QStringLiteral("лишний аргумент «%1»").arg(operands[most]));
+        if (operands.size() > most) return Fail(QStringLiteral("лишний аргумент «%1»").arg(Shown(operands[most])));
         return {};
     };
     const auto dates = [&](qsizetype n) -> platform::Status {
