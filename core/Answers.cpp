@@ -534,6 +534,11 @@ QStringList NegativeNumbersAsOperands(const QStringList& arguments,
     return kept;
 }
 
+bool AsksQuestion(const QCommandLineParser& parser) {
+    return std::any_of(QuestionOptionNames.begin(), QuestionOptionNames.end(),
+                       [&parser](const QString& option) { return parser.isSet(option); });
+}
+
 std::optional<Result<QuestionRequest>> ParseQuestion(const QCommandLineParser& parser) {
     QStringList asked;
     for (const QString& option : QuestionOptionNames)

@@ -52,6 +52,9 @@ extern const QStringList QuestionModifierNames;
 QStringList NegativeNumbersAsOperands(const QStringList& arguments,
                                       const std::function<bool(const QString&)>& takesValue);
 
+// Whether a parsed command line names a question's option.
+bool AsksQuestion(const QCommandLineParser& parser);
+
 // The question a parsed command line asks, or why it asks none properly;
 // nothing when no question's option was given at all. --help and --version
 // are the caller's, checked first.

@@ -137,11 +137,11 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
             return Fail(QStringLiteral("у «%1» не бывает значения").arg(*option));
         return Fail(QStringLiteral("параметры не разобраны (%1)").arg(parser.errorText()));
     }
-    const std::optional<Result<QuestionRequest>> question = parser.isSet(help) || parser.isSet(version)
-                                                                 ? std::nullopt
-                                                                 : ParseQuestion(parser);
+    // --help and --version win over a question, whose operands are then left unread.
+    const bool helpOrVersion = parser.isSet(help) || parser.isSet(version);
+    const std::optional<Result<QuestionRequest>> question = helpOrVersion ? std::nullopt : ParseQuestion(parser);
     if (question) return *question ? Result<CommandRequest>(**question) : Fail(question->error());
-    if (!parser.positionalArguments().isEmpty())
+    if (!parser.positionalArguments().isEmpty() && !(helpOrVersion && AsksQuestion(parser)))
         return Fail(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst()));
     for (const OurOption& option : OurOptions)
         if (option.value && parser.values(option.name).size() > 1)

@@ -171,6 +171,22 @@ void TestCli::parse_data() {
         "error: За один раз можно выгрузить не больше 1000 лет, а выбрано 1001");
     row("both files", {"--ics", "a.ics", "--pdf", "p.pdf"}, "error: «--ics» и «--pdf» — за один запуск только одно");
     row("years alone", {"--year", "2026"}, "error: годы задают вместе с «--ics» или «--pdf»");
+
+    // The questions: operands follow the option, a negative count among them.
+    row("a weekday", {"--weekday", "14.02.1918"}, "question weekday [1918-02-14]");
+    row("a count back", {"--add", "1.1.2000", "-5"}, "question add [2000-01-01] count -5");
+    row("a count back, options after it", {"--add", "1.1.2000", "-5", "--json"}, "question add [2000-01-01] count -5 json");
+    row("a count given after the end of options", {"--add", "1.1.2000", "--", "-5"}, "question add [2000-01-01] count -5");
+    row("a negative number is still a year's value", {"--name", "Егор", "--year", "-5"},
+        "error: неверный год «-5» (нужно целое число от 0 до 99999)");
+    row("between, both ends", {"--inclusive", "--between", "31.1.1918", "1918-02-14"},
+        "question between [1918-01-31 1918-02-14] inclusive");
+    row("a sheet with its colour", {"--month", "2", "1918", "--color=always"}, "question month [] year 1918 month 2 color");
+    row("the clock's sheet", {"--month", "--color", "never"}, "question month [] plain");
+    row("a name in a year", {"--name", "Юрий", "--year", "2027"}, "question name [] year 2027 name Юрий");
+    row("the name Qt's option has", {"--name", "-name"}, "error: после «--name» нужно ИМЯ");
+    row("help wins over a question", {"--weekday", "x", "--help"}, "help");
+    row("Qt's option with a question", {"--easter", "-reverse"}, "error: неизвестный параметр «-reverse»");
 }
 
 void TestCli::parse() {
@@ -219,6 +235,11 @@ void TestCli::textAnswersNeedNoDisplay_data() {
         << "tarvel-calendar: после «--pdf» нет значения. Справка: tarvel-calendar --help\n";
     QTest::newRow("Qt's option, not yet taken") << QStringList{"-platform", "xcb"} << 2 << ""
         << "tarvel-calendar: неизвестный параметр «-platform». Справка: tarvel-calendar --help\n";
+    QTest::newRow("a question") << QStringList{"--weekday", "14.02.1918"} << 0
+                                << "14 февраля 1918 года — четверг.\n1 февраля 1918 года по старому стилю.\n" << "";
+    QTest::newRow("a sheet") << QStringList{"--month", "2", "1918", "--color=always"} << 0 << "    Февраль 1918\n" << "";
+    QTest::newRow("a question of today, the clock past the calendar") << QStringList{"--days", "1.1.2000"} << 1 << ""
+        << "tarvel-calendar: Системные часы показывают 100000 год, а календарь знает только годы с 0 по 99999\n";
     // The page's year is checked before any application is made.
     QTest::newRow("a page, the clock past the calendar") << QStringList{"--pdf", "p.pdf"} << 1 << ""
         << "tarvel-calendar: Системные часы показывают 100000 год, а календарь знает только годы с 0 по 99999\n";
