@@ -32,6 +32,7 @@ class QTimer;
 class QToolButton;
 class TEasterForm;
 class TStyleForm;
+class TBetweenForm;
 class TYearForm;
 
 // The program's name, its title and the caption of its main window.
@@ -61,6 +62,7 @@ public:
     // asked for: windows of their own, which the main window deletes.
     OnFirstUse<TEasterForm> EasterForm;
     OnFirstUse<TStyleForm> StyleForm;
+    OnFirstUse<TBetweenForm> BetweenForm;
     OnFirstUse<TYearForm> YearForm;
     // Today as the clock gave it at start-up, and the date dialog's first year
     // and month (all zero when the clock was outside the calendar's years).
@@ -78,6 +80,7 @@ public:
     QAction* Year1;
     QAction* Ics1;
     QAction* Style1;
+    QAction* Between1;
     QAction* Repl1;
     QAction* Exit1;
     QAction* Contents1;
@@ -94,6 +97,7 @@ public:
     void Year1Click();
     void Ics1Click();
     void Style1Click();
+    void Between1Click();
     void Repl1Click();
     void Exit1Click();
     void Contents1Click();
