@@ -6,6 +6,7 @@
 #include "EasterUnit.h"
 #include "StyleUnit.h"
 #include "BetweenUnit.h"
+#include "NamesUnit.h"
 #include "YearUnit.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -51,6 +52,8 @@ const auto kCommands = std::to_array<MainCommand>({
      "YearForm", [] { return static_cast<QWidget*>(MainForm->YearForm.get()); }},
     {M::File, nullptr, "Between1", "&Между датами...", "days", kNoKey, &F::Between1, &F::Between1Click, {},
      "BetweenForm", [] { return static_cast<QWidget*>(MainForm->BetweenForm.get()); }},
+    {M::File, nullptr, "Names1", "&Именины по имени...", "today", kNoKey, &F::Names1, &F::Names1Click, {},
+     "NamesForm", [] { return static_cast<QWidget*>(MainForm->NamesForm.get()); }},
     {M::File, nullptr, "Ics1", "&Экспорт в iCalendar...", "easter", kNoKey, &F::Ics1, &F::Ics1Click, {},
      "IcsBox", IcsBoxAsTheCommandMakesIt},
     {M::File, nullptr, "Repl1", "&Реплика дня", "repl", kNoKey, &F::Repl1, &F::Repl1Click, {}},

@@ -33,6 +33,7 @@ class QToolButton;
 class TEasterForm;
 class TStyleForm;
 class TBetweenForm;
+class TNamesForm;
 class TYearForm;
 
 // The program's name, its title and the caption of its main window.
@@ -63,6 +64,7 @@ public:
     OnFirstUse<TEasterForm> EasterForm;
     OnFirstUse<TStyleForm> StyleForm;
     OnFirstUse<TBetweenForm> BetweenForm;
+    OnFirstUse<TNamesForm> NamesForm;
     OnFirstUse<TYearForm> YearForm;
     // Today as the clock gave it at start-up, and the date dialog's first year
     // and month (all zero when the clock was outside the calendar's years).
@@ -81,6 +83,7 @@ public:
     QAction* Ics1;
     QAction* Style1;
     QAction* Between1;
+    QAction* Names1;
     QAction* Repl1;
     QAction* Exit1;
     QAction* Contents1;
@@ -98,6 +101,7 @@ public:
     void Ics1Click();
     void Style1Click();
     void Between1Click();
+    void Names1Click();
     void Repl1Click();
     void Exit1Click();
     void Contents1Click();

@@ -422,33 +422,24 @@ Result<QString> NamesAnswer(const QuestionRequest& r) {
 }
 
 Result<QString> NameAnswer(const QuestionRequest& r) {
-    const QByteArray asked = r.name.trimmed().toUtf8();
-    const std::optional<almanac::NameForms> forms = almanac::FormsOfName(std::string_view(asked.constData(), static_cast<std::size_t>(asked.size())));
-    if (!forms) return Fail(QStringLiteral("имени «%1» в именинах нет").arg(Shown(r.name)));
     const Result<int> year = YearOrToday(r.year);
     if (!year) return Fail(year.error());
-    almanac::FillAlmanac();
-    const QString written = Q(forms->written());
-    std::vector<std::int32_t> dates;
-    const std::int32_t last = engine::DayNumber(*year, 12, 31);
-    for (std::int32_t day = engine::DayNumber(*year, 1, engine::FirstShownDay(*year, 1)); day <= last; ++day)
-        if (NamesOfText(almanac::NameDaysOfDay(day)).contains(written)) dates.push_back(day);
-    QStringList allForms;
-    for (const std::string_view form : forms->forms) allForms << Q(form);
+    const Result<NameDayList> found = NameDaysOf(r.name, *year);
+    if (!found) return Fail(found.error());
     if (r.json) {
         QJsonArray isoDates;
-        for (const std::int32_t day : dates) isoDates.append(IsoDate(day));
-        return Json(QJsonObject{{QStringLiteral("name"), written},
-                                {QStringLiteral("forms"), QJsonArray::fromStringList(allForms)},
+        for (const std::int32_t day : found->days) isoDates.append(IsoDate(day));
+        return Json(QJsonObject{{QStringLiteral("name"), found->name},
+                                {QStringLiteral("forms"), QJsonArray::fromStringList(found->forms)},
                                 {QStringLiteral("year"), *year},
                                 {QStringLiteral("dates"), isoDates}});
     }
-    const QStringList others = allForms.mid(1);
+    const QStringList others = found->forms.mid(1);
     QString text = QStringLiteral("Именины — %1%2, %3:\n")
-                       .arg(written, others.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(others.join(QStringLiteral(", "))),
+                       .arg(found->name, others.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(others.join(QStringLiteral(", "))),
                             Q(engine::EraYearText(*year)));
-    if (dates.empty()) text += QStringLiteral("в этом году нет\n");
-    for (const std::int32_t day : dates) text += QStringLiteral("%1, %2\n").arg(DateWords(day), WeekdayWords(day));
+    if (found->days.empty()) text += QStringLiteral("в этом году нет\n");
+    for (const std::int32_t day : found->days) text += NameDayLine(day) + QLatin1Char('\n');
     return text;
 }
 
@@ -477,6 +468,30 @@ Result<std::int64_t> CountOperand(const QString& text) {
 }
 
 } // namespace
+
+Result<NameDayList> NameDaysOf(const QString& name, int year) {
+    const QByteArray asked = name.trimmed().toUtf8();
+    const std::optional<almanac::NameForms> forms =
+        almanac::FormsOfName(std::string_view(asked.constData(), static_cast<std::size_t>(asked.size())));
+    if (!forms) return Fail(QStringLiteral("имени «%1» в именинах нет").arg(Shown(name)));
+    almanac::FillAlmanac();
+    NameDayList list;
+    list.name = Q(forms->written());
+    for (const std::string_view form : forms->forms) list.forms << Q(form);
+    const std::int32_t last = engine::DayNumber(year, 12, 31);
+    for (std::int32_t day = engine::DayNumber(year, 1, 1); day <= last; ++day)
+        if (NamesOfText(almanac::NameDaysOfDay(day)).contains(list.name)) list.days.push_back(day);
+    return list;
+}
+
+QString NameDayLine(std::int32_t dayNumber) { return QStringLiteral("%1, %2").arg(DateWords(dayNumber), WeekdayWords(dayNumber)); }
+
+QStringList AllNameFormsList() {
+    QStringList all;
+    for (const almanac::NameForms& name : almanac::AllNameForms())
+        for (const std::string_view form : name.forms) all << Q(form);
+    return all;
+}
 
 QString SwitchGapLine() {
     return QStringLiteral("в связи с переходом на григорианский календарь дни с 1 по 13 февраля 1918 года не употребляются");

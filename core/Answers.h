@@ -83,6 +83,23 @@ platform::Result<QString> AnswerQuestion(const QuestionRequest& request, bool te
 // feasts in red with `color`.
 QStringList MonthSheetLines(int year, int month, bool withYear, bool color);
 
+// The days of a name in a civil year: the name as the almanac's lists write
+// it, all its forms (that one first) and the day numbers; a name found by any
+// of its forms, in any case, «е» for «ё». The failure names a name the almanac
+// does not hold.
+struct NameDayList {
+    QString name;
+    QStringList forms;
+    std::vector<std::int32_t> days;
+};
+platform::Result<NameDayList> NameDaysOf(const QString& name, int year);
+
+// "25 января 2027 года, понедельник": a day of such a list.
+QString NameDayLine(std::int32_t dayNumber);
+
+// Every form of every name the almanac holds, for a completer.
+QStringList AllNameFormsList();
+
 // The help's lines for the questions.
 QString QuestionsHelpText();
 
