@@ -25,7 +25,9 @@ constexpr int DayRole = Qt::UserRole;
 TNamesForm::TNamesForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NamesForm"));
     setWindowTitle(QStringLiteral("Именины по имени"));
-    setWindowFlags(platform::ProgramWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint));
+    // The list grows with the window, as the feasts' list does.
+    setWindowFlags(platform::ProgramWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint,
+                                                platform::WindowSize::Resizable));
     setAccessibleDescription(QStringLiteral("Дни именин по имени в выбранном году"));
 
     NameEdit = new QLineEdit(this);
