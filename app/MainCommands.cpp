@@ -5,6 +5,8 @@
 #include "MainUnit.h"
 #include "EasterUnit.h"
 #include "StyleUnit.h"
+#include "BetweenUnit.h"
+#include "NamesUnit.h"
 #include "YearUnit.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -48,6 +50,10 @@ const auto kCommands = std::to_array<MainCommand>({
      "StyleForm", [] { return static_cast<QWidget*>(MainForm->StyleForm.get()); }},
     {M::File, nullptr, "Year1", "Календарь на &год...", "cal", kNoKey, &F::Year1, &F::Year1Click, {},
      "YearForm", [] { return static_cast<QWidget*>(MainForm->YearForm.get()); }},
+    {M::File, nullptr, "Between1", "&Между датами...", "days", kNoKey, &F::Between1, &F::Between1Click, {},
+     "BetweenForm", [] { return static_cast<QWidget*>(MainForm->BetweenForm.get()); }},
+    {M::File, nullptr, "Names1", "&Именины по имени...", "today", kNoKey, &F::Names1, &F::Names1Click, {},
+     "NamesForm", [] { return static_cast<QWidget*>(MainForm->NamesForm.get()); }},
     {M::File, nullptr, "Ics1", "&Экспорт в iCalendar...", "easter", kNoKey, &F::Ics1, &F::Ics1Click, {},
      "IcsBox", IcsBoxAsTheCommandMakesIt},
     {M::File, nullptr, "Repl1", "&Реплика дня", "repl", kNoKey, &F::Repl1, &F::Repl1Click, {}},

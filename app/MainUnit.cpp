@@ -13,6 +13,8 @@
 #include "RepUnit.h"
 #include "SheetPicture.h"
 #include "StyleUnit.h"
+#include "BetweenUnit.h"
+#include "NamesUnit.h"
 #include "YearUnit.h"
 #include "TarvelIdentity.h"
 #include "core/Text.h"
@@ -291,6 +293,19 @@ void TMainForm::Ics1Click() { ExportToIcs(this, platform::ReadClock().year); }
 
 void TMainForm::Easter1Click() { OpenOwnWindow(EasterForm, this, &TEasterForm::ShowYear, TodayYear); }
 void TMainForm::Style1Click() { OpenOwnWindow(StyleForm, this, &TStyleForm::ShowDay, TodayNumber); }
+void TMainForm::Between1Click() { OpenOwnWindow(BetweenForm, this, &TBetweenForm::ShowDay, TodayNumber); }
+void TMainForm::Names1Click() {
+    // A day of the list opens in the year window, on that day.
+    if (TNamesForm* names = NamesForm.get(); !names->OpenDay)
+        names->OpenDay = [this](std::int32_t day) {
+            TYearForm* year = YearForm.get();
+            if (!year->isVisible()) year->ShowToday(TodayNumber(platform::ReadClock()));
+            year->SelectDay(day);
+            year->ShowCard();
+            platform::PresentBeside(year, this);
+        };
+    OpenOwnWindow(NamesForm, this, &TNamesForm::ShowYear, TodayYear);
+}
 void TMainForm::Year1Click() { OpenOwnWindow(YearForm, this, &TYearForm::ShowToday, TodayNumber); }
 void TMainForm::Repl1Click() { RepBox->exec(); }
 void TMainForm::Exit1Click() { close(); }

@@ -32,6 +32,8 @@ class QTimer;
 class QToolButton;
 class TEasterForm;
 class TStyleForm;
+class TBetweenForm;
+class TNamesForm;
 class TYearForm;
 
 // The program's name, its title and the caption of its main window.
@@ -61,6 +63,8 @@ public:
     // asked for: windows of their own, which the main window deletes.
     OnFirstUse<TEasterForm> EasterForm;
     OnFirstUse<TStyleForm> StyleForm;
+    OnFirstUse<TBetweenForm> BetweenForm;
+    OnFirstUse<TNamesForm> NamesForm;
     OnFirstUse<TYearForm> YearForm;
     // Today as the clock gave it at start-up, and the date dialog's first year
     // and month (all zero when the clock was outside the calendar's years).
@@ -78,6 +82,8 @@ public:
     QAction* Year1;
     QAction* Ics1;
     QAction* Style1;
+    QAction* Between1;
+    QAction* Names1;
     QAction* Repl1;
     QAction* Exit1;
     QAction* Contents1;
@@ -94,6 +100,8 @@ public:
     void Year1Click();
     void Ics1Click();
     void Style1Click();
+    void Between1Click();
+    void Names1Click();
     void Repl1Click();
     void Exit1Click();
     void Contents1Click();

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
+#include <unistd.h>
 #include <variant>
 
 platform::Result<int> PdfYear(const core::PdfRequest& request) {
@@ -50,6 +51,7 @@ QString HelpText() {
         "                    рабочего стола; годы от 1 до 9999, не больше 1000 лет\n"
         "  --pdf ФАЙЛ [--year ГОД]\n"
         "                    записать страницу года (по умолчанию текущего) в ФАЙЛ PDF\n"
+        "\n%1\n"
         "  -h, --help        показать эту справку и выйти\n"
         "  -v, --version     показать версию и выйти\n"
         "\n"
@@ -61,7 +63,7 @@ QString HelpText() {
         "вместе с --ics или --pdf их не задают.\n"
         "\n"
         "Код выхода: 0 — готово, 1 — файл не удалось записать или ответ не выведен,\n"
-        "2 — ошибка в параметрах.\n");
+        "2 — ошибка в параметрах.\n").arg(core::QuestionsHelpText());
 }
 
 QString VersionText() {
@@ -147,6 +149,13 @@ public:
 
     std::optional<int> operator()(const core::HelpRequest&) const {
         return Answer(HelpText(), QStringLiteral("Справка"));
+    }
+
+    std::optional<int> operator()(const core::QuestionRequest& request) const {
+        const platform::Result<QString> answer = core::AnswerQuestion(request, ::isatty(STDOUT_FILENO) == 1);
+        if (!answer) return Failure(answer.error());
+        Print(stdout, *answer);
+        return 0;
     }
 
     std::optional<int> operator()(const core::VersionRequest&) const {

@@ -57,6 +57,22 @@ constexpr std::array OurOptions{
     OurOption{QLatin1StringView("to"), {}, true},
     OurOption{QLatin1StringView("pdf"), {}, true},
     OurOption{QLatin1StringView("year"), {}, true},
+    // The questions (core/Answers): their operands follow them as arguments.
+    OurOption{QLatin1StringView("weekday"), {}, false},
+    OurOption{QLatin1StringView("days"), {}, false},
+    OurOption{QLatin1StringView("between"), {}, false},
+    OurOption{QLatin1StringView("add"), {}, false},
+    OurOption{QLatin1StringView("month"), {}, false},
+    OurOption{QLatin1StringView("calendar"), {}, false},
+    OurOption{QLatin1StringView("easter"), {}, false},
+    OurOption{QLatin1StringView("church-year"), {}, false},
+    OurOption{QLatin1StringView("names"), {}, false},
+    OurOption{QLatin1StringView("name"), {}, false},
+    OurOption{QLatin1StringView("json"), {}, false},
+    OurOption{QLatin1StringView("color"), {}, true},
+    OurOption{QLatin1StringView("inclusive"), {}, false},
+    OurOption{QLatin1StringView("old-style"), {}, false},
+    OurOption{QLatin1StringView("new-style"), {}, false},
 };
 
 // The option of ours an argument names in its long form ("--ics",
@@ -118,7 +134,7 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
     const QString pdf = QStringLiteral("pdf");
     const QString year = QStringLiteral("year");
 
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(NegativeNumbersAsOperands(arguments, TakesOurValue))) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().constFirst();
             return Fail(QStringLiteral("неизвестный параметр «%1%2»")
@@ -130,7 +146,11 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
             return Fail(QStringLiteral("у «%1» не бывает значения").arg(*option));
         return Fail(QStringLiteral("параметры не разобраны (%1)").arg(parser.errorText()));
     }
-    if (!parser.positionalArguments().isEmpty())
+    // --help and --version win over a question, whose operands are then left unread.
+    const bool helpOrVersion = parser.isSet(help) || parser.isSet(version);
+    const std::optional<Result<QuestionRequest>> question = helpOrVersion ? std::nullopt : ParseQuestion(parser);
+    if (question) return *question ? Result<CommandRequest>(**question) : Fail(question->error());
+    if (!parser.positionalArguments().isEmpty() && !(helpOrVersion && AsksQuestion(parser)))
         return Fail(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst()));
     for (const OurOption& option : OurOptions)
         if (option.value && parser.values(option.name).size() > 1)
@@ -203,6 +223,18 @@ QtOption QtOptionOf(const QString& argument) {
     return QtOption::None;
 }
 
+namespace {
+
+// The option that asked for a command of ours that opens no window.
+QString CommandOption(const CommandRequest& request) {
+    if (std::holds_alternative<IcsRequest>(request)) return QStringLiteral("--ics");
+    if (const auto* question = std::get_if<QuestionRequest>(&request))
+        return QStringLiteral("--") + QuestionOptionNames.value(static_cast<qsizetype>(question->question));
+    return QStringLiteral("--pdf");
+}
+
+} // namespace
+
 Result<CommandRequest> ParseCommandLine(const QStringList& arguments) {
     // Qt's options are set aside first, each with its value, so that our
     // parser never reads "-platform" as the short options -p -l -a ...
@@ -228,8 +260,7 @@ Result<CommandRequest> ParseCommandLine(const QStringList& arguments) {
     if (std::holds_alternative<HelpRequest>(*request) || std::holds_alternative<VersionRequest>(*request))
         return request;
     // Qt's options go with the windows alone, and a command of ours opens none.
-    return Fail(QtOptionsRefusal(qt, std::holds_alternative<IcsRequest>(*request) ? QStringLiteral("--ics")
-                                                                                   : QStringLiteral("--pdf")));
+    return Fail(QtOptionsRefusal(qt, CommandOption(*request)));
 }
 
 } // namespace core

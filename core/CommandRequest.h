@@ -9,6 +9,7 @@
 // application object: only a request that writes a drawn page makes one.
 #pragma once
 
+#include "Answers.h"
 #include "platform/Result.h"
 
 #include <QString>
@@ -56,7 +57,8 @@ struct PdfRequest {
 };
 
 using CommandRequest =
-    std::variant<WindowsRequest, QtOptionsRequest, HelpRequest, VersionRequest, IcsRequest, PdfRequest>;
+    std::variant<WindowsRequest, QtOptionsRequest, HelpRequest, VersionRequest, IcsRequest, PdfRequest,
+                 QuestionRequest>;
 
 // The request of a command line (`arguments` as argv gives them, the
 // program's name first), or why it is none: the Russian words of a usage

@@ -38,11 +38,16 @@ _tarvel_calendar() {
     case $prev in
         --ics) _tarvel_calendar_files ics; return ;;
         --pdf) _tarvel_calendar_files pdf; return ;;
-        --from|--to|--year)
+        --from|--to|--year|--calendar|--easter|--church-year)
             COMPREPLY=($(compgen -W "$(date +%Y)" -- "$cur"))
+            return ;;
+        --color)
+            COMPREPLY=($(compgen -W 'auto always never' -- "$cur"))
             return ;;
     esac
     $split && return
-    COMPREPLY=($(compgen -W '--ics --from --to --pdf --year --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W '--ics --from --to --pdf --year --weekday --days --between --add --month --calendar
+        --easter --church-year --names --name --json --color --inclusive --old-style --new-style --help --version' \
+        -- "$cur"))
 }
 complete -F _tarvel_calendar tarvel-calendar

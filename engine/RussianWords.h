@@ -85,6 +85,13 @@ inline constexpr std::string_view NewStyle = "по новому стилю";
 // "день", "дня" or "дней" after the number n.
 std::string_view DaysWord(std::int32_t n);
 
+// The same for the other counts of a span, as its total is said:
+// «1 неделя», «3 недели», «5 недель»; «1 год», «2 года», «5 лет»;
+// «1 месяц», «2 месяца», «5 месяцев».
+std::string_view WeeksWord(std::int64_t n);
+std::string_view YearsWord(std::int64_t n);
+std::string_view MonthsWord(std::int64_t n);
+
 // "1700 года".
 std::string YearText(std::int32_t year);
 

@@ -9,7 +9,7 @@ TEST_PKGS=(xvfb xauth x11-utils x11-xserver-utils xdotool openbox cups poppler-u
            clang libclang-rt-14-dev libbenchmark-dev python3
            desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme
            python3-pyatspi at-spi2-core dbus-daemon
-           python3-icalendar khal bash-completion man-db python3-ephem)
+           python3-icalendar khal bash-completion man-db python3-ephem ncal gcal)
 
 want=("${BUILD_PKGS[@]}")
 [ "${1:-}" = "--test" ] && want+=("${TEST_PKGS[@]}")

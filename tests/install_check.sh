@@ -54,8 +54,8 @@ for words in XDG_DATA_HOME XDG_DATA_DIRS '~/.local/share/tarvel-calendar/Repl.da
 done
 completion=$prefix/share/bash-completion/completions/tarvel-calendar
 [ -f "$completion" ] || fail "missing the bash completion"
-offered=$(bash -c 'source "$1"; COMP_WORDS=(tarvel-calendar --i); COMP_CWORD=1; _tarvel_calendar; echo "${COMPREPLY[*]}"' _ "$completion")
-[ "$offered" = "--ics" ] || fail "completion of --i offers «$offered»"
+offered=$(bash -c 'source "$1"; COMP_WORDS=(tarvel-calendar --ic); COMP_CWORD=1; _tarvel_calendar; echo "${COMPREPLY[*]}"' _ "$completion")
+[ "$offered" = "--ics" ] || fail "completion of --ic offers «$offered»"
 cmp -s "$prefix/share/tarvel-calendar/Repl.dat" "$(dirname "$0")/../data/Repl.dat" || fail "Repl.dat differs"
 
 desktop="$prefix/share/applications/$id.desktop"

@@ -36,6 +36,18 @@ QString Described(const CommandRequest& request) {
         QString operator()(const PdfRequest& r) const {
             return QStringLiteral("pdf %1 %2").arg(r.path, r.year ? QString::number(*r.year) : QStringLiteral("clock"));
         }
+        QString operator()(const QuestionRequest& r) const {
+            QStringList days;
+            for (const std::int32_t day : r.days) days << IsoDate(day);
+            return QStringLiteral("question %1 [%2]%3%4%5%6%7%8")
+                .arg(QuestionOptionNames.value(static_cast<int>(r.question)), days.join(QLatin1Char(' ')),
+                     r.year ? QStringLiteral(" year %1").arg(*r.year) : QString(),
+                     r.month ? QStringLiteral(" month %1").arg(*r.month) : QString(),
+                     r.count ? QStringLiteral(" count %1").arg(r.count) : QString(),
+                     r.name.isEmpty() ? QString() : QStringLiteral(" name ") + r.name,
+                     QString(r.json ? " json" : "") + (r.inclusive ? " inclusive" : ""),
+                     r.color == ColorChoice::Always ? QStringLiteral(" color") : r.color == ColorChoice::Never ? QStringLiteral(" plain") : QString());
+        }
     };
     return std::visit(Describe{}, request);
 }
@@ -170,6 +182,23 @@ void TestCli::parse_data() {
         "error: За один раз можно выгрузить не больше 1000 лет, а выбрано 1001");
     row("both files", {"--ics", "a.ics", "--pdf", "p.pdf"}, "error: «--ics» и «--pdf» — за один запуск только одно");
     row("years alone", {"--year", "2026"}, "error: годы задают вместе с «--ics» или «--pdf»");
+
+    // The questions: operands follow the option, a negative count among them.
+    row("a weekday", {"--weekday", "14.02.1918"}, "question weekday [1918-02-14]");
+    row("a count back", {"--add", "1.1.2000", "-5"}, "question add [2000-01-01] count -5");
+    row("a count back, options after it", {"--add", "1.1.2000", "-5", "--json"}, "question add [2000-01-01] count -5 json");
+    row("a count given after the end of options", {"--add", "1.1.2000", "--", "-5"}, "question add [2000-01-01] count -5");
+    row("a negative number is still a year's value", {"--name", "Егор", "--year", "-5"},
+        "error: неверный год «-5» (нужно целое число от 0 до 99999)");
+    row("between, both ends", {"--inclusive", "--between", "31.1.1918", "1918-02-14"},
+        "question between [1918-01-31 1918-02-14] inclusive");
+    row("a sheet with its colour", {"--month", "2", "1918", "--color=always"}, "question month [] year 1918 month 2 color");
+    row("the clock's sheet", {"--month", "--color", "never"}, "question month [] plain");
+    row("a name in a year", {"--name", "Юрий", "--year", "2027"}, "question name [] year 2027 name Юрий");
+    row("the name Qt's option has", {"--name", "-name"}, "error: после «--name» нужно ИМЯ");
+    row("help wins over a question", {"--weekday", "x", "--help"}, "help");
+    row("Qt's option with a question", {"--easter", "-reverse"},
+        "error: «-reverse» — параметр Qt для окон программы, а «--easter» окон не открывает");
 }
 
 void TestCli::parse() {
@@ -224,6 +253,13 @@ void TestCli::textAnswersNeedNoDisplay_data() {
     // The caller's application object takes Qt's options: nothing is made or said here.
     QTest::newRow("Qt's options, for the windows") << QStringList{"-platform", "xcb", "-session", "1a2b"} << false << -1
                                                    << "" << "";
+    QTest::newRow("a question") << QStringList{"--weekday", "14.02.1918"} << false << 0
+                                << "14 февраля 1918 года — четверг.\n1 февраля 1918 года по старому стилю.\n" << "";
+    QTest::newRow("a sheet") << QStringList{"--month", "2", "1918", "--color=always"} << false << 0
+                             << "    Февраль 1918\n" << "";
+    QTest::newRow("a question of today, the clock past the calendar") << QStringList{"--days", "1.1.2000"} << false << 1
+        << ""
+        << "tarvel-calendar: Системные часы показывают 100000 год, а календарь знает только годы с 0 по 99999\n";
     // The page's year is checked before any application is made.
     QTest::newRow("a page, the clock past the calendar") << QStringList{"--pdf", "p.pdf"} << false << 1 << ""
         << "tarvel-calendar: Системные часы показывают 100000 год, а календарь знает только годы с 0 по 99999\n";

@@ -349,7 +349,7 @@ void TestStartup::menusInOrder() {
         for (const QAction* item : menu->actions()) names << (item->isSeparator() ? "-" : "") + item->objectName();
         return names;
     };
-    QCOMPARE(items(MainForm->File1), (QStringList{"Week1", "Days1", "Cal1", "Today1", "Easter1", "Style1", "Year1",
+    QCOMPARE(items(MainForm->File1), (QStringList{"Week1", "Days1", "Cal1", "Today1", "Easter1", "Style1", "Year1", "Between1", "Names1",
                                                   "Ics1", "Repl1", "-N1", "Exit1"}));
     QCOMPARE(items(MainForm->Help1), (QStringList{"Contents1", "-N2", "About1", "Home1", "N3"}));
     QCOMPARE(MainForm->MainMenu1->actions(), (QList<QAction*>{MainForm->File1->menuAction(), MainForm->Help1->menuAction()}));
