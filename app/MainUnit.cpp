@@ -82,10 +82,7 @@ QFrame* AddBevel(QWidget* client, const char* name, int style, QRect place) {
 
 const QString kErrorCaption = ErrorCaptionText();
 const QString kInvalidDateText = InvalidDateText();
-const QString kSwitchGapText = QStringLiteral(
-    " В связи с переходом на григорианский календарь,\r"
-    "дни с 1 по 13 февраля 1918 года не употребляются.\r"
-    "Введите новую дату.");
+const QString kSwitchGapText = SwitchGapText();
 
 enum class EntryPurpose { Query, MonthSheet };
 

@@ -1,4 +1,5 @@
 #include "Answers.h"
+#include "DateQuery.h"
 
 #include "ChurchYearText.h"
 #include "DayGrid.h"
@@ -491,10 +492,6 @@ QStringList AllNameFormsList() {
     for (const almanac::NameForms& name : almanac::AllNameForms())
         for (const std::string_view form : name.forms) all << Q(form);
     return all;
-}
-
-QString SwitchGapLine() {
-    return QStringLiteral("в связи с переходом на григорианский календарь дни с 1 по 13 февраля 1918 года не употребляются");
 }
 
 QString IsoDate(std::int32_t dayNumber) { return IsoOf(engine::DateFromDayNumber(dayNumber)); }

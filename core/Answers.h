@@ -103,7 +103,4 @@ QStringList AllNameFormsList();
 // The help's lines for the questions.
 QString QuestionsHelpText();
 
-// The words said when a date of 1..13 February 1918 is given, as one line.
-QString SwitchGapLine();
-
 } // namespace core

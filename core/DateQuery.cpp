@@ -24,6 +24,21 @@ QString WeekdayAnswerText(const QString& dayField, int month, const QString& yea
            Q(engine::WeekdayNames[weekday]);
 }
 
+QString SwitchGapText() {
+    return QStringLiteral(" В связи с переходом на григорианский календарь,\r"
+                          "дни с 1 по 13 февраля 1918 года не употребляются.\r"
+                          "Введите новую дату.");
+}
+
+QString SwitchGapLine() {
+    // The first two lines joined; the third asks the dialog's user again.
+    QString line = SwitchGapText().section(QLatin1Char('\r'), 0, 1).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line = line.trimmed();
+    if (line.endsWith(QLatin1Char('.'))) line.chop(1);
+    line[0] = line[0].toLower();
+    return line;
+}
+
 QString DaysAnswerText(const engine::TDateState& state) {
     const QString count = QString::number(state.DayCount);
     return state.EntryIsLater == 1

@@ -31,3 +31,9 @@ QString WeekdayAnswerText(const QString& dayField, int month, const QString& yea
 
 // The day count's answer, worded by whether the entered date is still to come.
 QString DaysAnswerText(const engine::TDateState& state);
+
+// Why a date from 1 to 13 February 1918 is refused: the box's lines (a
+// carriage return between them), and the same words as one line, without the
+// box's request for another date, for a message that goes on after them.
+QString SwitchGapText();
+QString SwitchGapLine();
