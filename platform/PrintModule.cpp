@@ -146,8 +146,9 @@ Probe ProbeQueue(const QByteArray& named) {
     return probe;
 }
 
-// The probe from a worker thread, the window repainting meanwhile.
-Probe ProbeAside(const QByteArray& named = {}) {
+// The probe (of the default printer when no queue is named) from a worker
+// thread, the window repainting meanwhile.
+Probe ProbeAside(const QByteArray& named) {
     const std::optional<Probe> probe = RunAside<Probe>([named] { return ProbeQueue(named); }, kProbeWaitMs);
     return probe ? *probe : Probe{NotAnsweringText(), {}};
 }
@@ -193,7 +194,7 @@ public:
 platform::PrintOutcome PrintModule::PrintDrawing(const QString& docName, const platform::DrawPage& draw,
                                                 QWidget* dialogParent) {
     if (!draw) return Failed(NotStartedText());
-    const Probe probe = ProbeAside();
+    const Probe probe = ProbeAside({}); // the default printer
     if (!probe.failure.isEmpty()) return Failed(probe.failure);
     // Qt's printer asks the service of its queue as it is made: aside too.
     const std::optional<std::shared_ptr<QPrinter>> made = RunAside<std::shared_ptr<QPrinter>>([&probe, &docName] {
@@ -230,7 +231,7 @@ platform::PrintOutcome PrintModule::PrintDrawing(const QString& docName, const p
 
 platform::PrintOutcome PrintModule::PrintImage(const QImage& image, QSize logicalSize) {
     if (image.isNull()) return Failed(NotStartedText());
-    const Probe probe = ProbeAside();
+    const Probe probe = ProbeAside({}); // the default printer
     if (!probe.failure.isEmpty()) return Failed(probe.failure);
     const std::optional<platform::PrintOutcome> sent = RunAside<platform::PrintOutcome>([&] {
         QPrinter printer(QPrinterInfo::printerInfo(QString::fromLocal8Bit(probe.queue)), QPrinter::HighResolution);
