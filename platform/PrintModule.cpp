@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -44,7 +45,7 @@ constexpr int kProbeWaitMs = 4500;
 QString NoServiceText() { return QStringLiteral("Служба печати не запущена."); }
 QString NotAnsweringText() { return QStringLiteral("Служба печати не отвечает."); }
 QString NoPrinterText() { return QStringLiteral("Принтер по умолчанию не выбран или не найден."); }
-QString ServiceErrorText() { return QStringLiteral("Служба печати не сообщила, каков принтер."); }
+QString ServiceErrorText() { return QStringLiteral("Служба печати ответила ошибкой."); }
 QString StoppedText(const QByteArray& queue) {
     return QStringLiteral("Принтер «%1» остановлен.").arg(QString::fromLocal8Bit(queue));
 }
@@ -194,6 +195,7 @@ public:
 platform::PrintOutcome PrintModule::PrintDrawing(const QString& docName, const platform::DrawPage& draw,
                                                 QWidget* dialogParent) {
     if (!draw) return Failed(NotStartedText());
+    const QPointer<QWidget> parent(dialogParent); // the window may go while the service is asked
     const Probe probe = ProbeAside({}); // the default printer
     if (!probe.failure.isEmpty()) return Failed(probe.failure);
     // Qt's printer asks the service of its queue as it is made: aside too.
@@ -210,7 +212,8 @@ platform::PrintOutcome PrintModule::PrintDrawing(const QString& docName, const p
     QPrinter& printer = **made;
     QByteArray queue = probe.queue;
     if (dialogParent) {
-        QPrintDialog dialog(&printer, dialogParent);
+        if (!parent) return {platform::PrintResult::Cancelled, {}};
+        QPrintDialog dialog(&printer, parent);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         if (dialog.exec() != QDialog::Accepted) return {platform::PrintResult::Cancelled, {}};
