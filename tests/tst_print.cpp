@@ -323,7 +323,8 @@ public:
         address.sun_family = AF_UNIX;
         if (fd_ < 0 || path_.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return;
         std::memcpy(address.sun_path, path_.constData(), static_cast<size_t>(path_.size()));
-        listening_ = bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && listen(fd_, 16) == 0;
+        listening_ =
+            bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && listen(fd_, 16) == 0;
     }
     ~HungServer() {
         if (fd_ >= 0) close(fd_);
