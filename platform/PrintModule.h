@@ -18,6 +18,14 @@ namespace platform {
 
 enum class PrintResult { Printed, Failed, Cancelled };
 
+// What became of a print. A failure says why, in a sentence for the print
+// box's second line: no printer, a print service that is not there or does not
+// answer, a stopped queue, a refused job, no printing module.
+struct PrintOutcome {
+    PrintResult result = PrintResult::Failed;
+    QString reason;
+};
+
 // Paints the page inside `page`, the printable area in the painter's device pixels.
 using DrawPage = std::function<void(QPainter& painter, const QRectF& page)>;
 
@@ -25,15 +33,20 @@ class PrintModuleInterface {
 public:
     virtual ~PrintModuleInterface() = default;
 
+    // Both ask the print service first, on a worker thread and within a few
+    // seconds, and send the job from a worker thread too: meanwhile the
+    // calling (GUI) thread runs an event loop that repaints the windows but
+    // holds back the user's input until the print is over.
+
     // One job with one page on the default printer, with no printer dialog:
     // the image at the top-left of the printable area, logicalSize pixels at
-    // 96 per inch keeping their physical size. False on any failure.
-    virtual bool PrintImage(const QImage& image, QSize logicalSize) = 0;
+    // 96 per inch keeping their physical size.
+    virtual PrintOutcome PrintImage(const QImage& image, QSize logicalSize) = 0;
 
-    // A page drawn as vectors. With a parent the print dialog asks first (its
-    // page size and orientation are honoured). Cancelled when the user closes
-    // the dialog.
-    virtual PrintResult PrintDrawing(const QString& docName, const DrawPage& draw, QWidget* dialogParent) = 0;
+    // A page drawn as vectors; draw is called on the worker thread. With a
+    // parent the print dialog asks first (its page size and orientation are
+    // honoured). Cancelled when the user closes the dialog.
+    virtual PrintOutcome PrintDrawing(const QString& docName, const DrawPage& draw, QWidget* dialogParent) = 0;
 };
 
 inline constexpr char PrintModuleName[] = "tarvel-print";
@@ -42,5 +55,5 @@ inline constexpr char PrintModuleName[] = "tarvel-print";
 
 // The version after the slash changes with every change to the interface: a
 // module of another version is refused before it is mapped.
-#define TARVEL_PRINT_MODULE_IID "org.example.TarvelCalendar.Print/1"
+#define TARVEL_PRINT_MODULE_IID "org.example.TarvelCalendar.Print/2"
 Q_DECLARE_INTERFACE(platform::PrintModuleInterface, TARVEL_PRINT_MODULE_IID)

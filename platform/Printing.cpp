@@ -19,14 +19,14 @@ Result<PrintModuleInterface*> LoadPrinting() {
 PrintOutcome PrintImageOnCurrentPrinter(const QImage& image, QSize logicalSize) {
     const Result<PrintModuleInterface*> printing = LoadPrinting();
     if (!printing) return {PrintResult::Failed, printing.error()};
-    return {printing.value()->PrintImage(image, logicalSize) ? PrintResult::Printed : PrintResult::Failed, {}};
+    return printing.value()->PrintImage(image, logicalSize);
 }
 
 PrintOutcome PrintDrawingOnCurrentPrinter(const QString& docName, const DrawPage& draw, QWidget* dialogParent) {
     if (!draw) return {};
     const Result<PrintModuleInterface*> printing = LoadPrinting();
     if (!printing) return {PrintResult::Failed, printing.error()};
-    return {printing.value()->PrintDrawing(docName, draw, dialogParent), {}};
+    return printing.value()->PrintDrawing(docName, draw, dialogParent);
 }
 
 QString PrintFailureText(const QString& headline, const PrintOutcome& outcome) {

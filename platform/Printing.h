@@ -14,18 +14,11 @@ class QWidget;
 
 namespace platform {
 
-// What became of a print. A failure may say why: today only a printing module
-// that cannot be loaded does (which file, and what is wrong with it); a failure
-// of the print service itself leaves the reason empty.
-struct PrintOutcome {
-    PrintResult result = PrintResult::Failed;
-    QString reason;
-};
-
 // One job with one page: the image at the top-left of the printable area,
 // scaled so that logicalSize pixels at 96 per inch keep their physical size.
-// Failed on any failure: no printer, a job that could not be started, sent or
-// accepted, no printing module.
+// Failed, with its reason, on any failure: no printer, a print service that is
+// not there or does not answer, a stopped queue, a refused job, no printing
+// module. The program's windows repaint meanwhile.
 PrintOutcome PrintImageOnCurrentPrinter(const QImage& image, QSize logicalSize);
 
 // One job with one page drawn as vectors at the printer's resolution: draw

@@ -257,6 +257,8 @@ void TestModules::inTheModulesPlace() {
                       ? QStringLiteral("Не удалось загрузить модуль печати: %1.").arg(clause.arg(path))
                       : QStringLiteral("Не удалось загрузить модуль экспорта в iCalendar: %1. Файл не записан.")
                             .arg(clause.arg(path));
+    else if (kind == QLatin1String("print"))
+        message = QStringLiteral("Служба печати не запущена."); // the module itself, with no print service
     QStringList expected(kind == QLatin1String("print") ? 2 : 1, message);
     expected << (mapped ? QStringLiteral("mapped") : QStringLiteral("not mapped"));
     QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');

@@ -3,6 +3,8 @@
 // cannot be done.
 //   tst_print print      -- TARVEL_PDF_OUT names the folder the queue writes each job to
 //   tst_print failure    -- run with a default printer that cannot print
+//   tst_print hungServer -- run with TARVEL_PRINT_EXPECT=hung: a print server of
+//                           the test's own that takes the connection and never answers
 //   tst_print missingModule -- run copied away from the printing module
 #include "AppFixture.h"
 
@@ -22,12 +24,21 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +67,21 @@ QPalette DarkPalette() {
     return dark;
 }
 
+// Why printing fails on the printer the run gives (the default queue of the
+// tests' print server, or no print service at all), as the box's second line.
+QString ExpectedReason() {
+    if (qEnvironmentVariable("CUPS_SERVER") == QStringLiteral("/nonexistent/cups.sock"))
+        return QStringLiteral("Служба печати не запущена.");
+    const QString queue = qEnvironmentVariable("PRINTER");
+    static const QHash<QString, QString> reasons{
+        {QStringLiteral("TarvelRejects"), QStringLiteral("Принтер «TarvelRejects» не принимает заданий.")},
+        {QStringLiteral("TarvelDisabled"), QStringLiteral("Принтер «TarvelDisabled» остановлен.")},
+        {QStringLiteral("TarvelRefuses"), QStringLiteral("Принтер «TarvelRefuses» отказался от задания.")},
+        {QStringLiteral("TarvelNone"), QStringLiteral("Принтер по умолчанию не выбран или не найден.")},
+    };
+    return reasons.value(queue, QStringLiteral("(no reason is known for the queue «%1»)").arg(queue));
+}
+
 // Opens a month sheet and presses "Печать" in its window.
 void PrintSheet(AppFixture& app, const QString& year, int month) {
     app.script.add(EnterDate(QString(), month, year));
@@ -77,6 +103,8 @@ private slots:
     void yearFailure();
     void yearCancelled();
     void missingModule();
+    void hungServer_data();
+    void hungServer();
 };
 
 void TestPrint::print_data() {
@@ -156,7 +184,7 @@ void TestPrint::failure() {
     app.boxes.clear();
     PrintSheet(app, QStringLiteral("2003"), 0);
     QCOMPARE(app.boxes.size(), 1);
-    QCOMPARE(app.boxes[0].text, QStringLiteral("Ошибка печати!"));
+    QCOMPARE(app.boxes[0].text, QStringLiteral("Ошибка печати!\r") + ExpectedReason());
     QCOMPARE(app.boxes[0].caption, QStringLiteral(" Календарь"));
     QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Error);
     QVERIFY(!CalForm->isVisible());
@@ -240,7 +268,7 @@ void TestPrint::yearFailure() {
     AppFixture app(QDate(2027, 5, 2));
     PrintYear(app);
     QCOMPARE(app.boxes.size(), 1);
-    QCOMPARE(app.boxes[0].text, QStringLiteral("Ошибка печати!"));
+    QCOMPARE(app.boxes[0].text, QStringLiteral("Ошибка печати!\r") + ExpectedReason());
     QCOMPARE(app.boxes[0].icon, platform::BoxIcon::Error);
     QVERIFY(MainForm->YearForm->isVisible()); // the window stays, for another try
 }
@@ -280,6 +308,150 @@ void TestPrint::missingModule() {
     QCOMPARE(app.boxes[0].text, text);
     QCOMPARE(app.script.pending(), 1); // no print dialog without the module
     QVERIFY(MainForm->YearForm->isVisible());
+}
+
+namespace {
+
+// A print server that takes connections on its socket and never answers:
+// the socket is this process's own, in a folder of its own, and goes with it.
+class HungServer {
+public:
+    HungServer() {
+        path_ = folder_.filePath(QStringLiteral("cups.sock")).toLocal8Bit();
+        fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd_ < 0 || path_.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return;
+        std::memcpy(address.sun_path, path_.constData(), static_cast<size_t>(path_.size()));
+        listening_ =
+            bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && listen(fd_, 16) == 0;
+    }
+    ~HungServer() {
+        if (fd_ >= 0) close(fd_);
+    }
+    HungServer(const HungServer&) = delete;
+    HungServer& operator=(const HungServer&) = delete;
+    bool listening() const { return listening_; }
+    QByteArray path() const { return path_; }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray path_;
+    int fd_ = -1;
+    bool listening_ = false;
+};
+
+// The printing module's threads (it names them «tarvel-print») in this process.
+int PrintThreads() {
+    int found = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "tarvel-print") ++found;
+    }
+    return found;
+}
+
+// Counts the paints of the program's windows while a print waits. From a
+// thread of its own, as the window system would, it asks them to repaint every
+// 50 ms: only a GUI thread that goes on running its events paints.
+class PaintWatch : public QObject {
+public:
+    PaintWatch() {
+        qApp->installEventFilter(this);
+        clock_.start();
+        asker_ = std::thread([this] {
+            while (!stop_) {
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [] {
+                        for (QWidget* window : QApplication::topLevelWidgets())
+                            if (window->isVisible()) window->update();
+                    },
+                    Qt::QueuedConnection);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    }
+    ~PaintWatch() override {
+        stop_ = true;
+        asker_.join();
+        qApp->removeEventFilter(this);
+    }
+    PaintWatch(const PaintWatch&) = delete;
+    PaintWatch& operator=(const PaintWatch&) = delete;
+    // Paints from `from` ms after the watch began until `to`.
+    int paintsBetween(qint64 from, qint64 to) const {
+        return static_cast<int>(std::count_if(paints_.begin(), paints_.end(),
+                                              [from, to](qint64 at) { return at >= from && at <= to; }));
+    }
+    qint64 elapsed() const { return clock_.elapsed(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            paints_.append(clock_.elapsed());
+        return false;
+    }
+
+private:
+    QElapsedTimer clock_;
+    QVector<qint64> paints_;
+    std::atomic<bool> stop_ = false;
+    std::thread asker_;
+};
+
+} // namespace
+
+void TestPrint::hungServer_data() {
+    QTest::addColumn<bool>("year");
+    QTest::newRow("the month sheet") << false;
+    QTest::newRow("the year page") << true;
+}
+
+// A print server that never answers: the box says so within 5 s, and the
+// windows go on repainting all the while.
+void TestPrint::hungServer() {
+    QFETCH(bool, year);
+    if (qEnvironmentVariable("TARVEL_PRINT_EXPECT") != QStringLiteral("hung"))
+        QSKIP("run through ctest, with TARVEL_PRINT_EXPECT=hung");
+    HungServer server;
+    QVERIFY(server.listening());
+    qputenv("CUPS_SERVER", server.path());
+    AppFixture app(QDate(2027, 5, 2));
+    auto watch = std::make_unique<PaintWatch>();
+    qint64 start = 0;
+    if (year) {
+        MainForm->Year1->trigger();
+        app.boxes.clear();
+        app.script.add([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        start = watch->elapsed();
+        QTest::mouseClick(MainForm->YearForm->PrintButton, Qt::LeftButton);
+        QCOMPARE(app.script.pending(), 1); // no print dialog over a server that does not answer
+        QVERIFY(MainForm->YearForm->isVisible());
+    } else {
+        app.boxes.clear();
+        app.script.add(EnterDate(QString(), 0, QStringLiteral("2003")));
+        app.script.add([&start, &watch](QWidget*) {
+            start = watch->elapsed();
+            QTest::mouseClick(CalForm->PrnBtn, Qt::LeftButton);
+        });
+        MainForm->Cal1->trigger();
+        QCOMPARE(app.script.pending(), 0);
+    }
+    const qint64 told = watch->elapsed();
+    QCOMPARE(app.boxes.size(), 1);
+    QCOMPARE(app.boxes[0].text, QStringLiteral("Ошибка печати!\rСлужба печати не отвечает."));
+    qInfo("the print error after %lld ms", static_cast<long long>(told - start));
+    QVERIFY2(told - start <= 5000, qPrintable(QString::number(told - start)));
+    // Repainted through the wait, not only at its start and end.
+    const qint64 middle = start + (told - start) / 2;
+    QVERIFY2(watch->paintsBetween(start + 200, middle) >= 3, qPrintable(QString::number(told - start)));
+    QVERIFY2(watch->paintsBetween(middle, told) >= 3, qPrintable(QString::number(told - start)));
+    // The question itself gave up in time: no thread is left waiting on the
+    // server, to answer some later print or to hold the program at its exit.
+    watch.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(PrintThreads(), 0, 1000);
 }
 
 int main(int argc, char** argv) {
