@@ -151,7 +151,10 @@ void PlaceBeside(QWidget* window, const QMainWindow* main) {
     if (place.isNull()) {
         // No room beside it: below the menu bar where the screen has room;
         // a window that can be made shorter is, to fit there.
-        const int menuBottom = main->mapToGlobal(QPoint(0, main->menuWidget() ? main->menuWidget()->geometry().bottom() : 0)).y();
+        // Qt can know the main window a title bar higher than the window
+        // manager put it (it places some frames where the client was asked
+        // to go): a title bar's height is left clear below the menu bar.
+        const int menuBottom = main->mapToGlobal(QPoint(0, main->menuWidget() ? main->menuWidget()->geometry().bottom() : 0)).y() + frame.top();
         const int below = room.bottom() - menuBottom;
         if (size.height() > below && window->minimumHeight() < window->maximumHeight()) {
             window->resize(window->width(), std::max(LeastHeight(window, window->width()), below - frame.top() - frame.bottom()));
@@ -162,9 +165,9 @@ void PlaceBeside(QWidget* window, const QMainWindow* main) {
         at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - size.height() + 1)));
         place = QRect(at, size);
     }
-    // A window's position is its frame's, before its first showing too (the
-    // window manager is asked to put the frame there).
-    window->move(place.topLeft());
+    // Before its first showing a window is placed by its client area, its
+    // frame being unknown yet: the frame then reaches out by the margins.
+    window->move(place.topLeft() + QPoint(frame.left(), frame.top()));
     FitOnScreen(window);
 }
 
@@ -228,10 +231,9 @@ void Present(QWidget* window) {
 
 void CentreOnScreen(QWidget* window) {
     if (const QScreen* screen = window->screen()) {
-        const QRect outer = ClientOnScreen(window).marginsAdded(FrameOf(window));
-        QRect centred = outer;
-        centred.moveCenter(screen->availableGeometry().center());
-        window->move(window->pos() + (centred.topLeft() - outer.topLeft()));
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
         FitOnScreen(window);
     }
 }

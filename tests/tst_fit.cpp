@@ -19,6 +19,8 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -29,15 +31,38 @@ namespace {
 
 bool Framed(const QWidget* window) { return window->frameGeometry() != window->geometry(); }
 
-// The window's frame where the window system has it: the position Qt keeps
-// may lag behind where the window manager put the window.
-QRect FrameOnScreen(const QWidget* window) {
-    const QRect kept = window->geometry();
-    const QRect keptFrame = window->frameGeometry();
-    const QMargins frame(kept.left() - keptFrame.left(), kept.top() - keptFrame.top(), keptFrame.right() - kept.right(),
-                         keptFrame.bottom() - kept.bottom());
-    return QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).marginsAdded(frame);
+// Where the X server has the window's client, and the frame the window
+// manager put round it: asked of the server itself, since the position Qt
+// keeps can lag behind where the window manager put the window.
+QRect ClientOnServer(const QWidget* window) {
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+    if (!info.waitForFinished(5000)) return {};
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    auto field = [&text](const char* name) {
+        const QRegularExpressionMatch m = QRegularExpression(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)")).match(text);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    // The server counts physical pixels; the program's coordinates are scaled.
+    const qreal scale = window->devicePixelRatioF();
+    return QRect(QPoint(qRound(field("Absolute upper-left X") / scale), qRound(field("Absolute upper-left Y") / scale)),
+                 QSize(qRound(field("Width") / scale), qRound(field("Height") / scale)));
 }
+
+QMargins FrameOnServer(const QWidget* window) {
+    QProcess prop;
+    prop.start(QStringLiteral("xprop"),
+               {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!prop.waitForFinished(5000)) return {};
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+                                          .match(QString::fromLocal8Bit(prop.readAllStandardOutput()));
+    if (!m.hasMatch()) return {};
+    const qreal scale = window->devicePixelRatioF();
+    auto at = [&m, scale](int i) { return qRound(m.captured(i).toInt() / scale); };
+    return {at(1), at(3), at(2), at(4)};
+}
+
+QRect FrameOnScreen(const QWidget* window) { return ClientOnServer(window).marginsAdded(FrameOnServer(window)); }
 
 QString Describe(const QRect& r) {
     return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
@@ -63,12 +88,13 @@ bool Settled(QWidget* window) {
 QStringList Outside(QWidget* window) {
     QStringList outside;
     const QRect room = window->screen()->availableGeometry();
-    const QRect frame = FrameOnScreen(window);
+    const QRect client = ClientOnServer(window);
+    const QRect frame = client.marginsAdded(FrameOnServer(window));
     if (!room.contains(frame))
         outside << QStringLiteral("the frame %1 (room %2)").arg(Describe(frame), Describe(room));
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->window() != window || !button->isVisibleTo(window)) continue;
-        const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+        const QRect place(client.topLeft() + button->mapTo(window, QPoint(0, 0)), button->size());
         if (!room.contains(place))
             outside << QStringLiteral("«%1» %2").arg(button->text().isEmpty() ? button->objectName() : button->text(),
                                                      Describe(place));
