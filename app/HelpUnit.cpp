@@ -3,12 +3,11 @@
 #include "MakerSettings.h"
 #include "core/Text.h"
 #include "platform/Look.h"
+#include "platform/Stacking.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTimer>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -142,25 +141,14 @@ THelpBox::THelpBox(QWidget* parent) : QWidget(parent) {
 }
 
 void THelpBox::FitWorkArea() {
-    const QScreen* where = screen();
-    if (!where) return;
-    const QRect room = where->availableGeometry();
-    // The title bar and borders, known once the window has been shown; the
-    // style's title bar height stands in for them before that.
-    const int guessed =
-        style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int frame = isVisible() && frameGeometry().height() > height() ? frameGeometry().height() - height() : guessed;
-    const int fitting = std::min(PreferredHeight, room.height() - frame);
+    // Its text scrolls, so it is the one window of fixed size made shorter
+    // where the screen's work area is lower than it; then placed whole in it.
+    const int fitting = std::min(PreferredHeight, platform::RoomForClient(this).height());
     if (fitting != height()) {
         setFixedHeight(fitting);
         HelpMemo->setGeometry(rect());
     }
-    // Moved up (or in) only as far as needed to show it whole.
-    QRect outer = frameGeometry();
-    if (!isVisible()) outer.setHeight(fitting + frame);
-    const QPoint shift(std::min(0, room.right() - outer.right()) + std::max(0, room.left() - outer.left()),
-                       std::min(0, room.bottom() - outer.bottom()) + std::max(0, room.top() - outer.top()));
-    if (!shift.isNull()) move(pos() + shift);
+    platform::FitOnScreen(this);
 }
 
 void THelpBox::showEvent(QShowEvent* event) {

@@ -39,6 +39,7 @@ void PrepareApplication() {
     // The main window ends the program even while the help window is open.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::KeepOpeningWindowsInFront();
+    platform::KeepWindowsOnScreen();
     InstallAccessibleFaces();
     RegisterProgramResources();
     QApplication::setWindowIcon(platform::ApplicationIcon());
