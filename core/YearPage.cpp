@@ -1,6 +1,7 @@
 #include "YearPage.h"
 
 #include "DayGrid.h"
+#include "ChurchYearText.h"
 #include "TarvelIdentity.h"
 #include "core/Text.h"
 #include "engine/CalendarRules.h"
@@ -24,17 +25,21 @@ namespace {
 
 constexpr int kRowsInMonth = 8; // the month's name, the weekdays, six weeks
 
-// The parts of the page, all from its rectangle: the title on top, the legend
-// at the foot, the months between them in columns x rows blocks.
+// The parts of the page, all from its rectangle: the title on top, the notes
+// on the style of the dates under it, the months in columns x rows blocks,
+// the legend under them and the year's list at the foot.
 struct Layout {
     QRectF title;
+    QRectF notes;
     QRectF grid;
     QRectF legend;
+    QRectF list;
     int columns;
     int rows;
     double cellWidth;
     double cellHeight;
     double numberPixels; // the height of the day numbers' face
+    double legendPixels; // the height of the legend's and the notes' words
 
     QRectF Block(int monthIndex) const {
         const double w = grid.width() / columns;
@@ -50,17 +55,24 @@ struct Layout {
     }
 };
 
-Layout LayOut(const QRectF& page, const YearPageOptions& options) {
+Layout LayOut(const QRectF& page, const YearPageOptions& options, int noteLines) {
     Layout l{};
     const double margin = 0.04 * std::min(page.width(), page.height());
     const QRectF inner = page.adjusted(margin, margin, -margin, -margin);
     l.columns = options.columns == 3 || options.columns == 4 ? options.columns : page.width() > page.height() ? 4 : 3;
     l.rows = 12 / l.columns;
-    const double titleHeight = options.title ? inner.height() * 0.07 : 0.0;
-    const double legendHeight = inner.height() * (l.columns == 4 ? 0.09 : 0.07);
+    // The legend's words: a hundredth of the page, never below the desktop's small font.
+    l.legendPixels = std::max(options.textPixels, inner.height() * (options.list ? 0.0105 : 0.016));
+    const double titleHeight = options.title ? inner.height() * (options.list ? 0.05 : 0.07) : 0.0;
+    const double notesHeight = noteLines * l.legendPixels * 1.35;
+    // The list takes the lower three tenths of a page that lists the year.
+    const double listHeight = options.list ? inner.height() * 0.30 : 0.0;
+    const double legendHeight = l.legendPixels * 1.9 * 2 + l.legendPixels * 0.4; // up to two lines of samples
     l.title = QRectF(inner.left(), inner.top(), inner.width(), titleHeight);
-    l.legend = QRectF(inner.left(), inner.bottom() - legendHeight, inner.width(), legendHeight);
-    l.grid = QRectF(inner.left(), l.title.bottom(), inner.width(), l.legend.top() - l.title.bottom());
+    l.notes = QRectF(inner.left(), l.title.bottom(), inner.width(), notesHeight);
+    l.list = QRectF(inner.left(), inner.bottom() - listHeight, inner.width(), listHeight);
+    l.legend = QRectF(inner.left(), l.list.top() - legendHeight, inner.width(), legendHeight);
+    l.grid = QRectF(inner.left(), l.notes.bottom(), inner.width(), l.legend.top() - l.notes.bottom());
     // A little air between the months: nine tenths of a block for the cells.
     l.cellWidth = l.grid.width() / l.columns * 0.9 / 7;
     l.cellHeight = std::min(l.grid.height() / l.rows * 0.92 / kRowsInMonth, l.cellWidth * 0.9);
@@ -78,25 +90,51 @@ QFont Face(double pixels, bool bold = false) {
 
 // The marks of one day, read once for the whole page.
 struct DayLook {
-    bool red;
-    bool bold;
-    bool fast;
-    bool parental;
-    bool continuous;
+    bool red = false;
+    bool bold = false;
+    bool ring = false;
+    bool fast = false;
+    bool parental = false;
+    bool continuous = false;
 };
 
 DayLook LookOf(std::int32_t dayNumber, int column) {
     const engine::DayMarks marks = engine::MarksOfDay(dayNumber);
-    return {column == 7 || marks.pascha || marks.twelve || marks.great, marks.pascha, marks.fast,
-            marks.parentalSaturday, marks.continuousWeek};
+    DayLook look;
+    look.red = column == 7 || marks.pascha || marks.twelve || marks.great;
+    // Пасха and the twelve feasts in bold, as the church year's list has them;
+    // a great feast ringed, so that neither passes for a plain Sunday.
+    look.bold = marks.pascha || marks.twelve;
+    look.ring = marks.great && !look.bold;
+    // Every fast day: the fasts of the table and the Wednesdays and Fridays.
+    look.fast = engine::IsFastDay(dayNumber);
+    look.parental = marks.parentalSaturday;
+    look.continuous = marks.continuousWeek;
+    return look;
 }
 
-// The small signs, drawn the same in the grid and in the legend.
+DayLook LookOf(YearPageSign sign) {
+    DayLook look;
+    switch (sign) {
+    case YearPageSign::Sunday: look.red = true; break;
+    case YearPageSign::HighFeast: look.red = look.bold = true; break;
+    case YearPageSign::GreatFeast: look.red = look.ring = true; break;
+    case YearPageSign::Fast: look.fast = true; break;
+    case YearPageSign::Parental: look.parental = true; break;
+    case YearPageSign::ContinuousWeek: look.continuous = true; break;
+    case YearPageSign::Today: break;
+    }
+    return look;
+}
+
+// The small signs, drawn the same in the grid and in the legend. The
+// parental Saturday's dot is a third of the cell's height across: 1.5 mm and
+// more on an A4 page.
 void DrawParentalDot(QPainter& painter, const QRectF& cell) {
-    const double r = cell.height() * 0.09;
+    const double r = cell.height() * 0.17;
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawEllipse(QPointF(cell.right() - 2.2 * r, cell.top() + 2.2 * r), r, r);
+    painter.drawEllipse(QPointF(cell.right() - 1.25 * r, cell.top() + 1.25 * r), r, r);
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -104,6 +142,13 @@ void DrawContinuousLine(QPainter& painter, const QRectF& cell) {
     const double y = cell.bottom() - cell.height() * 0.12;
     painter.setPen(QPen(QColor(0x2e, 0x7d, 0x32), cell.height() * 0.07));
     painter.drawLine(QPointF(cell.left() + cell.width() * 0.2, y), QPointF(cell.right() - cell.width() * 0.2, y));
+}
+
+void DrawFeastRing(QPainter& painter, const QRectF& cell) {
+    painter.setPen(QPen(FeastRed(), cell.height() * 0.05));
+    painter.setBrush(Qt::NoBrush);
+    const double r = cell.height() * 0.40;
+    painter.drawEllipse(cell.center(), r, r);
 }
 
 void DrawTodayRing(QPainter& painter, const QRectF& cell) {
@@ -138,6 +183,7 @@ void DrawDay(QPainter& painter, const QRectF& cell, std::int32_t day, const DayL
     painter.drawText(QPointF(cell.center().x() - metrics.horizontalAdvance(text) / 2,
                              cell.center().y() + (metrics.ascent() - metrics.descent()) / 2),
                      text);
+    if (look.ring) DrawFeastRing(painter, cell);
     if (look.parental) DrawParentalDot(painter, cell);
     if (look.continuous) DrawContinuousLine(painter, cell);
 }
@@ -175,51 +221,164 @@ void DrawMonth(QPainter& painter, const Layout& l, const MonthGrid& grid, const 
     }
 }
 
-// The legend: a sample of each mark with its meaning, in a flowing line.
+// The legend's entries: a sample of each sign with its meaning.
+struct LegendEntry {
+    YearPageSign sign;
+    QString meaning;
+};
+
+std::vector<LegendEntry> LegendEntries(const YearPageOptions& options) {
+    std::vector<LegendEntry> entries{
+        {YearPageSign::Sunday, QStringLiteral("воскресенья")},
+        {YearPageSign::HighFeast, QStringLiteral("Пасха и %1 %2").arg(Q(engine::RankPluralWord(engine::FeastRank::Twelve)),
+                                                                       Q(engine::FeastsWord))},
+        {YearPageSign::GreatFeast, QStringLiteral("%1 %2").arg(Q(engine::RankPluralWord(engine::FeastRank::Great)),
+                                                                Q(engine::FeastsWord))},
+        {YearPageSign::Fast, QStringLiteral("постные дни")},
+        {YearPageSign::Parental, QStringLiteral("родительская суббота")},
+        {YearPageSign::ContinuousWeek, QStringLiteral("сплошная седмица")},
+    };
+    if (options.today >= 0) entries.push_back({YearPageSign::Today, QStringLiteral("сегодня")});
+    return entries;
+}
+
+// Where the legend's samples and words stand: on one line when they fit,
+// else in even columns of two or more lines, so that no entry is left alone.
+struct LegendPlace {
+    LegendEntry entry;
+    QRectF sample;
+    QRectF words;
+};
+
+std::vector<LegendPlace> PlaceLegend(const Layout& l, const YearPageOptions& options) {
+    const QFontMetricsF metrics(Face(l.legendPixels));
+    const double sampleHeight = l.legendPixels * 1.9;
+    const QSizeF sample(sampleHeight * l.cellWidth / l.cellHeight, sampleHeight);
+    const double gap = l.legendPixels * 0.5;
+    const std::vector<LegendEntry> entries = LegendEntries(options);
+    std::vector<double> widths;
+    double total = 0, widest = 0;
+    for (const LegendEntry& entry : entries) {
+        widths.push_back(sample.width() + gap + metrics.horizontalAdvance(entry.meaning));
+        total += widths.back() + 2 * gap;
+        widest = std::max(widest, widths.back() + 2 * gap);
+    }
+    const int count = static_cast<int>(entries.size());
+    int columns = count;
+    if (total > l.legend.width()) {
+        columns = (count + 1) / 2;
+        while (columns > 1 && columns * widest > l.legend.width()) --columns;
+    }
+    const int lines = (count + columns - 1) / columns;
+    // Columns as wide as their widest entry, spread over the width.
+    std::vector<double> columnWidth(static_cast<std::size_t>(columns), 0.0);
+    for (int i = 0; i < count; ++i)
+        columnWidth[static_cast<std::size_t>(i % columns)] =
+            std::max(columnWidth[static_cast<std::size_t>(i % columns)], widths[static_cast<std::size_t>(i)]);
+    double used = 0;
+    for (double w : columnWidth) used += w;
+    const double spread = columns > 1 ? std::max(gap, (l.legend.width() - used) / columns) : gap;
+    const double top = l.legend.center().y() - lines * sampleHeight * 1.1 / 2;
+    std::vector<LegendPlace> places;
+    for (int i = 0; i < count; ++i) {
+        const int column = i % columns;
+        double x = l.legend.left() + spread / 2;
+        for (int c = 0; c < column; ++c) x += columnWidth[static_cast<std::size_t>(c)] + spread;
+        const double y = top + (i / columns) * sampleHeight * 1.1;
+        const QRectF cell(QPointF(x, y), sample);
+        const LegendEntry& entry = entries[static_cast<std::size_t>(i)];
+        places.push_back({entry, cell,
+                          QRectF(cell.right() + gap, y, metrics.horizontalAdvance(entry.meaning) + 2, sampleHeight)});
+    }
+    return places;
+}
+
 void DrawLegend(QPainter& painter, const Layout& l, const YearPageOptions& options) {
-    const double pixels = l.numberPixels * 0.8;
-    const QFont text = Face(pixels);
-    const NumberInk ink(pixels);
-    const QFontMetricsF metrics(text);
-    const double sample = l.cellHeight * 0.9;
-    const double gap = sample * 0.6;
-    struct Entry {
-        int sign; // 0 red number, 1 fast tint, 2 parental dot, 3 continuous line, 4 today's ring
-        QString meaning;
-    };
-    std::vector<Entry> entries{
-        {0, QStringLiteral("воскресенья, Пасха, %1 и %2 %3")
-                .arg(Q(engine::RankPluralWord(engine::FeastRank::Twelve)), Q(engine::RankPluralWord(engine::FeastRank::Great)),
-                     Q(engine::FeastsWord))},
-        {1, QStringLiteral("постные дни")},
-        {2, QStringLiteral("родительская суббота")},
-        {3, QStringLiteral("сплошная седмица")},
-    };
-    if (options.today >= 0) entries.push_back({4, QStringLiteral("сегодня")});
-    double x = l.legend.left();
-    double y = l.legend.top() + sample * 0.3;
-    for (const Entry& entry : entries) {
-        const double width = sample + gap * 0.4 + metrics.horizontalAdvance(entry.meaning);
-        if (x > l.legend.left() && x + width > l.legend.right()) {
-            x = l.legend.left();
-            y += sample * 1.2;
-        }
-        const QRectF cell(x, y, sample * 1.1, sample);
-        switch (entry.sign) {
-        case 0: DrawDay(painter, cell, 7, {true, false, false, false, false}, ink); break;
-        case 1: DrawDay(painter, cell, 8, {false, false, true, false, false}, ink); break;
-        case 2: DrawDay(painter, cell, 9, {false, false, false, true, false}, ink); break;
-        case 3: DrawDay(painter, cell, 10, {false, false, false, false, true}, ink); break;
-        default:
-            DrawDay(painter, cell, 11, {false, false, false, false, false}, ink);
-            DrawTodayRing(painter, cell);
-        }
+    const QFont text = Face(l.legendPixels);
+    int sampleDay = 7;
+    for (const LegendPlace& place : PlaceLegend(l, options)) {
+        const NumberInk ink(place.sample.height() * 0.58);
+        DrawDay(painter, place.sample, sampleDay++, LookOf(place.entry.sign), ink);
+        if (place.entry.sign == YearPageSign::Today) DrawTodayRing(painter, place.sample);
         painter.setFont(text);
         painter.setPen(Qt::black);
-        const QRectF words(cell.right() + gap * 0.4, y, metrics.horizontalAdvance(entry.meaning) + 2, sample);
-        painter.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, entry.meaning);
-        x = words.right() + gap;
+        painter.drawText(place.words, Qt::AlignLeft | Qt::AlignVCenter, place.entry.meaning);
     }
+}
+
+void DrawNotes(QPainter& painter, const Layout& l, const QStringList& notes) {
+    if (notes.isEmpty()) return;
+    painter.setFont(Face(l.legendPixels));
+    painter.setPen(Qt::black);
+    painter.drawText(l.notes, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, notes.join(QLatin1Char('\n')));
+}
+
+// The year's list in three columns, filled from the top of the first; a
+// heading never ends a column. The type shrinks until the list fits, down to
+// a floor that stays above 7 points on an A4 page.
+void DrawList(QPainter& painter, const Layout& l, const std::vector<YearListRow>& rows) {
+    if (rows.empty() || l.list.isEmpty()) return;
+    constexpr int kColumns = 3;
+    const double gutter = l.list.width() * 0.02;
+    const double columnWidth = (l.list.width() - gutter * (kColumns - 1)) / kColumns;
+    // 7 points of an A4 page's 277 mm are 0.0089 of it; the list has 0.3 of it.
+    const double floorPixels = l.list.height() * 0.0305;
+    struct Placed {
+        const YearListRow* row;
+        QRectF rect;
+    };
+    std::vector<Placed> placed;
+    double pixels = l.list.height() * 0.045;
+    for (;; pixels *= 0.95) {
+        const QFontMetricsF regular(Face(pixels)), bold(Face(pixels, true));
+        placed.clear();
+        int column = 0;
+        double y = l.list.top();
+        bool fits = true;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const YearListRow& row = rows[i];
+            const QFontMetricsF& metrics = row.heading || row.bold ? bold : regular;
+            const double left = l.list.left() + column * (columnWidth + gutter);
+            const double before = row.heading && y > l.list.top() ? pixels * 0.35 : 0.0;
+            QRectF rect = metrics.boundingRect(QRectF(left, y + before, columnWidth, l.list.height()),
+                                               Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, row.text);
+            // A heading keeps with its first row.
+            double need = rect.height();
+            if (row.heading && i + 1 < rows.size())
+                need += regular.boundingRect(QRectF(0, 0, columnWidth, l.list.height()), Qt::TextWordWrap, rows[i + 1].text)
+                            .height();
+            if (y + before + need > l.list.bottom() && y > l.list.top()) {
+                if (++column == kColumns) {
+                    fits = false;
+                    break;
+                }
+                y = l.list.top();
+                rect.moveTopLeft(QPointF(l.list.left() + column * (columnWidth + gutter), y));
+            }
+            rect.setWidth(columnWidth);
+            placed.push_back({&row, rect});
+            y = rect.bottom();
+        }
+        // Below the floor only for a list that would otherwise lose rows.
+        if (fits || pixels < floorPixels * 0.8) break;
+    }
+    const QFont regular = Face(pixels), bold = Face(pixels, true);
+    for (const Placed& p : placed) {
+        painter.setFont(p.row->heading || p.row->bold ? bold : regular);
+        painter.setPen(p.row->red ? FeastRed() : QColor(Qt::black));
+        painter.drawText(p.rect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, p.row->text);
+    }
+}
+
+QStringList StyleNotes(std::int32_t year) {
+    switch (engine::StyleOfCivilYear(year)) {
+    case engine::YearStyle::Old: return {YearStyleLine(engine::YearStyle::Old)};
+    case engine::YearStyle::Both:
+        return {QStringLiteral("По старому стилю — январь; с 14 февраля — по новому; "
+                               "дней с 1 по 13 февраля 1918 года не было.")};
+    case engine::YearStyle::New: break;
+    }
+    return {};
 }
 
 } // namespace
@@ -231,15 +390,44 @@ QString YearPageTitle(std::int32_t year) { return QStringLiteral("%1 год").ar
 
 QString YearCalendarTitle(std::int32_t year) { return QStringLiteral("Календарь на %1 год").arg(year); }
 
+std::vector<YearListRow> YearListRows(std::int32_t year) {
+    const engine::ChurchYearReport report = engine::ChurchYearReportOf(year);
+    std::vector<YearListRow> rows;
+    for (const ChurchYearGroup& group : ChurchYearGroups()) {
+        if (!group.onYearPage) continue;
+        bool headed = false;
+        for (const engine::FeastOccurrence& o : report.occurrences) {
+            if (!group.holds(*o.rule)) continue;
+            if (!headed && !group.title.isEmpty()) rows.push_back({group.title, true, false, false});
+            headed = true;
+            const bool feast = o.rule->kind == engine::FeastKind::Feast && o.rule->rank != engine::FeastRank::Ordinary;
+            rows.push_back({OccurrencePageLine(o, year), false, feast, feast && o.rule->rank != engine::FeastRank::Great});
+        }
+    }
+    return rows;
+}
+
+QStringList YearPageNotes(std::int32_t year) {
+    return StyleNotes(year) + ChurchYearNotes(engine::ChurchYearReportOf(year));
+}
+
+std::vector<YearPageLegendCell> YearPageLegendCells(const QRectF& page, std::int32_t year, const YearPageOptions& options) {
+    const Layout l = LayOut(page, options, static_cast<int>(YearPageNotes(year).size()));
+    std::vector<YearPageLegendCell> cells;
+    for (const LegendPlace& place : PlaceLegend(l, options)) cells.push_back({place.entry.sign, place.sample});
+    return cells;
+}
+
 std::vector<YearPageCell> YearPageCells(const QRectF& page, std::int32_t year, const YearPageOptions& options) {
-    const Layout l = LayOut(page, options);
+    const Layout l = LayOut(page, options, static_cast<int>(YearPageNotes(year).size()));
     std::vector<YearPageCell> cells;
     for (std::int32_t month = 1; month <= 12; ++month) PlaceMonth(l, MonthGridOf(year, month), cells);
     return cells;
 }
 
 void DrawYearPage(QPainter& painter, const QRectF& page, int year, const YearPageOptions& options) {
-    const Layout l = LayOut(page, options);
+    const QStringList notes = YearPageNotes(year);
+    const Layout l = LayOut(page, options, static_cast<int>(notes.size()));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(page, options.paper);
@@ -250,7 +438,9 @@ void DrawYearPage(QPainter& painter, const QRectF& page, int year, const YearPag
     }
     const NumberInk ink(l.numberPixels);
     for (std::int32_t month = 1; month <= 12; ++month) DrawMonth(painter, l, MonthGridOf(year, month), options, ink);
+    DrawNotes(painter, l, notes);
     DrawLegend(painter, l, options);
+    if (options.list) DrawList(painter, l, YearListRows(year));
     painter.restore();
 }
 

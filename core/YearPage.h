@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,8 @@ struct YearPageOptions {
     std::int32_t selected = -1;  // the day number framed as the window's cursor; -1: none
     bool title = true;           // «2027 год» above the months
     int columns = 0;             // 3 or 4; 0: 4 when the page is wider than tall, else 3
+    bool list = true;            // the year's feasts and fasts under the months (the window lists them beside)
+    double textPixels = 0;       // the legend's text at least this high (the window's small font)
 };
 
 // The red of Sundays and the highest feasts, the tint of fast days.
@@ -39,6 +42,34 @@ struct YearPageCell {
     QRectF rect;
 };
 std::vector<YearPageCell> YearPageCells(const QRectF& page, std::int32_t year, const YearPageOptions& options);
+
+// The signs of the page, each drawn the same in a day's cell and in the
+// legend: a red number (Sundays), a bold red one (Пасха, the twelve feasts),
+// a red ring (the great feasts), the fast days' tint, the parental Saturday's
+// dot, the сплошная седмица's line and today's ring.
+enum class YearPageSign { Sunday, HighFeast, GreatFeast, Fast, Parental, ContinuousWeek, Today };
+
+// Where each sample of the legend stands on the page.
+struct YearPageLegendCell {
+    YearPageSign sign;
+    QRectF rect;
+};
+std::vector<YearPageLegendCell> YearPageLegendCells(const QRectF& page, std::int32_t year, const YearPageOptions& options);
+
+// One row of the year's list: a group's heading, or a feast, fast or week
+// with its dates, in the red and weight the page gives its days.
+struct YearListRow {
+    QString text;
+    bool heading = false;
+    bool red = false;
+    bool bold = false;
+};
+std::vector<YearListRow> YearListRows(std::int32_t year);
+
+// What the reader of a year's dates must be told first: the style of a
+// Julian year or of 1918, and what the dates cannot show (a feast the year
+// lacks or holds twice). Empty for an ordinary new-style year.
+QStringList YearPageNotes(std::int32_t year);
 
 // Draws the year 0..99999 inside the page rectangle, in the painter's
 // coordinates, as vector text and shapes.
