@@ -55,6 +55,8 @@ struct Layout {
     }
 };
 
+int LegendLines(const YearPageOptions& options, double pixels, double width);
+
 Layout LayOut(const QRectF& page, const YearPageOptions& options, int noteLines) {
     Layout l{};
     const double margin = 0.04 * std::min(page.width(), page.height());
@@ -64,10 +66,13 @@ Layout LayOut(const QRectF& page, const YearPageOptions& options, int noteLines)
     // The legend's words: a hundredth of the page, never below the desktop's small font.
     l.legendPixels = std::max(options.textPixels, inner.height() * (options.list ? 0.0105 : 0.016));
     const double titleHeight = options.title ? inner.height() * (options.list ? 0.05 : 0.07) : 0.0;
-    const double notesHeight = noteLines * l.legendPixels * 1.35;
+    // The notes stand in the window's list; on paper under the title.
+    const double notesHeight = options.list ? noteLines * l.legendPixels * 1.35 : 0.0;
     // The list takes the lower three tenths of a page that lists the year.
     const double listHeight = options.list ? inner.height() * 0.30 : 0.0;
-    const double legendHeight = l.legendPixels * 1.9 * 2 + l.legendPixels * 0.4; // up to two lines of samples
+    const double legendHeight =
+        options.legend ? LegendLines(options, l.legendPixels, inner.width()) * l.legendPixels * 1.7 * 1.1 + l.legendPixels * 0.4
+                       : 0.0;
     l.title = QRectF(inner.left(), inner.top(), inner.width(), titleHeight);
     l.notes = QRectF(inner.left(), l.title.bottom(), inner.width(), notesHeight);
     l.list = QRectF(inner.left(), inner.bottom() - listHeight, inner.width(), listHeight);
@@ -250,25 +255,46 @@ struct LegendPlace {
     QRectF words;
 };
 
+// A sample is a day's cell of the page's proportions, a line of words high.
+QSizeF SampleSize(double pixels) { return {pixels * 1.7 * 1.5, pixels * 1.7}; }
+
+// How many entries stand on a line of the legend: all of them when they fit,
+// else as many as fit in columns as wide as their widest entries.
+int LegendColumns(const std::vector<LegendEntry>& entries, const QFontMetricsF& metrics, double pixels, double width,
+                  std::vector<double>* widths) {
+    const double gap = pixels * 0.5;
+    std::vector<double> own;
+    for (const LegendEntry& entry : entries)
+        own.push_back(SampleSize(pixels).width() + gap + metrics.horizontalAdvance(entry.meaning));
+    if (widths) *widths = own;
+    const int count = static_cast<int>(entries.size());
+    for (int columns = count; columns > 1; columns = columns == count ? (count + 1) / 2 : columns - 1) {
+        std::vector<double> column(static_cast<std::size_t>(columns), 0.0);
+        for (int i = 0; i < count; ++i)
+            column[static_cast<std::size_t>(i % columns)] =
+                std::max(column[static_cast<std::size_t>(i % columns)], own[static_cast<std::size_t>(i)]);
+        double used = 0;
+        for (double w : column) used += w + 2 * gap;
+        if (used <= width) return columns;
+    }
+    return 1;
+}
+
+int LegendLines(const YearPageOptions& options, double pixels, double width) {
+    const std::vector<LegendEntry> entries = LegendEntries(options);
+    const int columns = LegendColumns(entries, QFontMetricsF(Face(pixels)), pixels, width, nullptr);
+    return (static_cast<int>(entries.size()) + columns - 1) / columns;
+}
+
 std::vector<LegendPlace> PlaceLegend(const Layout& l, const YearPageOptions& options) {
     const QFontMetricsF metrics(Face(l.legendPixels));
-    const double sampleHeight = l.legendPixels * 1.9;
-    const QSizeF sample(sampleHeight * l.cellWidth / l.cellHeight, sampleHeight);
+    const QSizeF sample = SampleSize(l.legendPixels);
+    const double sampleHeight = sample.height();
     const double gap = l.legendPixels * 0.5;
     const std::vector<LegendEntry> entries = LegendEntries(options);
     std::vector<double> widths;
-    double total = 0, widest = 0;
-    for (const LegendEntry& entry : entries) {
-        widths.push_back(sample.width() + gap + metrics.horizontalAdvance(entry.meaning));
-        total += widths.back() + 2 * gap;
-        widest = std::max(widest, widths.back() + 2 * gap);
-    }
+    const int columns = LegendColumns(entries, metrics, l.legendPixels, l.legend.width(), &widths);
     const int count = static_cast<int>(entries.size());
-    int columns = count;
-    if (total > l.legend.width()) {
-        columns = (count + 1) / 2;
-        while (columns > 1 && columns * widest > l.legend.width()) --columns;
-    }
     const int lines = (count + columns - 1) / columns;
     // Columns as wide as their widest entry, spread over the width.
     std::vector<double> columnWidth(static_cast<std::size_t>(columns), 0.0);
@@ -411,9 +437,40 @@ QStringList YearPageNotes(std::int32_t year) {
     return StyleNotes(year) + ChurchYearNotes(engine::ChurchYearReportOf(year));
 }
 
+namespace {
+
+// The legend alone, in an area of its own: its words a hundredth of the area's
+// width or the desktop's small font.
+Layout LegendAlone(const QRectF& area, const YearPageOptions& options) {
+    Layout l{};
+    l.legend = area;
+    l.legendPixels = std::max(options.textPixels, area.width() * 0.012);
+    return l;
+}
+
+} // namespace
+
+double YearLegendHeight(double width, const YearPageOptions& options) {
+    const Layout l = LegendAlone(QRectF(0, 0, width, 0), options);
+    return LegendLines(options, l.legendPixels, width) * l.legendPixels * 1.7 * 1.1 + l.legendPixels * 0.6;
+}
+
+void DrawYearLegend(QPainter& painter, const QRectF& area, const YearPageOptions& options) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, options.paper);
+    DrawLegend(painter, LegendAlone(area, options), options);
+    painter.restore();
+}
+
 std::vector<YearPageLegendCell> YearPageLegendCells(const QRectF& page, std::int32_t year, const YearPageOptions& options) {
-    const Layout l = LayOut(page, options, static_cast<int>(YearPageNotes(year).size()));
     std::vector<YearPageLegendCell> cells;
+    if (!options.legend) {
+        for (const LegendPlace& place : PlaceLegend(LegendAlone(page, options), options))
+            cells.push_back({place.entry.sign, place.sample});
+        return cells;
+    }
+    const Layout l = LayOut(page, options, static_cast<int>(YearPageNotes(year).size()));
     for (const LegendPlace& place : PlaceLegend(l, options)) cells.push_back({place.entry.sign, place.sample});
     return cells;
 }
@@ -438,8 +495,8 @@ void DrawYearPage(QPainter& painter, const QRectF& page, int year, const YearPag
     }
     const NumberInk ink(l.numberPixels);
     for (std::int32_t month = 1; month <= 12; ++month) DrawMonth(painter, l, MonthGridOf(year, month), options, ink);
-    DrawNotes(painter, l, notes);
-    DrawLegend(painter, l, options);
+    if (options.list) DrawNotes(painter, l, notes);
+    if (options.legend) DrawLegend(painter, l, options);
     if (options.list) DrawList(painter, l, YearListRows(year));
     painter.restore();
 }

@@ -23,6 +23,7 @@ struct YearPageOptions {
     int columns = 0;             // 3 or 4; 0: 4 when the page is wider than tall, else 3
     bool list = true;            // the year's feasts and fasts under the months (the window lists them beside)
     double textPixels = 0;       // the legend's text at least this high (the window's small font)
+    bool legend = true;          // the legend under the months (the window draws it apart: DrawYearLegend)
 };
 
 // The red of Sundays and the highest feasts, the tint of fast days.
@@ -49,7 +50,13 @@ std::vector<YearPageCell> YearPageCells(const QRectF& page, std::int32_t year, c
 // dot, the сплошная седмица's line and today's ring.
 enum class YearPageSign { Sunday, HighFeast, GreatFeast, Fast, Parental, ContinuousWeek, Today };
 
-// Where each sample of the legend stands on the page.
+// The legend alone, drawn in an area of its own as the page draws it, and
+// the height it needs at a width.
+void DrawYearLegend(QPainter& painter, const QRectF& area, const YearPageOptions& options);
+double YearLegendHeight(double width, const YearPageOptions& options);
+
+// Where each sample of the legend stands on the page (with options.legend
+// false: in the area of DrawYearLegend).
 struct YearPageLegendCell {
     YearPageSign sign;
     QRectF rect;

@@ -597,8 +597,7 @@ void TestYear::windowClickAndDark() {
         TYearForm* form = MainForm->YearForm;
         QVERIFY(QTest::qWaitForWindowExposed(form));
         // A click on 14 October shows its card.
-        core::YearPageOptions options;
-        options.title = false;
+        const core::YearPageOptions options = form->Grid->Options();
         const QRectF cell = CellOf(QRectF(form->Grid->rect()), 2027, Day(2027, 10, 14), options);
         QVERIFY(!cell.isEmpty());
         QTest::mouseClick(form->Grid, Qt::LeftButton, {}, cell.center().toPoint());
@@ -630,9 +629,7 @@ QDate ProgramDate(std::int32_t dayNumber) {
 
 // Whether today's blue ring is drawn around a day of the grid.
 bool Ringed(TYearForm* form, std::int32_t dayNumber) {
-    core::YearPageOptions options;
-    options.title = false;
-    const QRect cell = CellOf(QRectF(form->Grid->rect()), form->Year(), dayNumber, options).toAlignedRect();
+    const QRect cell = CellOf(QRectF(form->Grid->rect()), form->Year(), dayNumber, form->Grid->Options()).toAlignedRect();
     if (cell.isEmpty()) return false;
     const QImage shot = form->Grid->grab().toImage();
     return CountPixels(shot, cell, [](const QColor& c) { return c.blue() > 140 && c.red() < 80; }) > 5;
