@@ -40,6 +40,8 @@ struct Layout {
     double cellHeight;
     double numberPixels; // the height of the day numbers' face
     double legendPixels; // the height of the legend's and the notes' words
+    double listPixels;   // the list's type at its largest and at its smallest: 7 points on A4
+    double listFloor;
 
     QRectF Block(int monthIndex) const {
         const double w = grid.width() / columns;
@@ -57,7 +59,7 @@ struct Layout {
 
 int LegendLines(const YearPageOptions& options, double pixels, double width);
 
-Layout LayOut(const QRectF& page, const YearPageOptions& options, int noteLines) {
+Layout LayOutWith(const QRectF& page, const YearPageOptions& options, int noteLines, double listShare) {
     Layout l{};
     const double margin = 0.04 * std::min(page.width(), page.height());
     const QRectF inner = page.adjusted(margin, margin, -margin, -margin);
@@ -68,8 +70,9 @@ Layout LayOut(const QRectF& page, const YearPageOptions& options, int noteLines)
     const double titleHeight = options.title ? inner.height() * (options.list ? 0.05 : 0.07) : 0.0;
     // The notes stand in the window's list; on paper under the title.
     const double notesHeight = options.list ? noteLines * l.legendPixels * 1.35 : 0.0;
-    // The list takes the lower three tenths of a page that lists the year.
-    const double listHeight = options.list ? inner.height() * 0.30 : 0.0;
+    const double listHeight = options.list ? inner.height() * listShare : 0.0;
+    l.listPixels = inner.height() * 0.0125;
+    l.listFloor = inner.height() * 0.0096; // 7 points of A4's 262 mm within the margins are 0.0094 of them
     const double legendHeight =
         options.legend ? LegendLines(options, l.legendPixels, inner.width()) * l.legendPixels * 1.7 * 1.1 + l.legendPixels * 0.4
                        : 0.0;
@@ -136,7 +139,7 @@ DayLook LookOf(YearPageSign sign) {
 // parental Saturday's dot is a third of the cell's height across: 1.5 mm and
 // more on an A4 page.
 void DrawParentalDot(QPainter& painter, const QRectF& cell) {
-    const double r = cell.height() * 0.17;
+    const double r = cell.height() * 0.18;
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     painter.drawEllipse(QPointF(cell.right() - 1.25 * r, cell.top() + 1.25 * r), r, r);
@@ -340,60 +343,81 @@ void DrawNotes(QPainter& painter, const Layout& l, const QStringList& notes) {
 }
 
 // The year's list in three columns, filled from the top of the first; a
-// heading never ends a column. The type shrinks until the list fits, down to
-// a floor that stays above 7 points on an A4 page.
-void DrawList(QPainter& painter, const Layout& l, const std::vector<YearListRow>& rows) {
-    if (rows.empty() || l.list.isEmpty()) return;
+// heading never ends a column. The type shrinks from its largest until the
+// list fits; below its floor only where rows would be lost otherwise.
+struct PlacedRow {
+    const YearListRow* row;
+    QRectF rect;
+};
+struct ListFit {
+    double pixels;
+    bool fits;
+    std::vector<PlacedRow> placed;
+};
+
+ListFit FitList(const QRectF& area, double largest, double floor, const std::vector<YearListRow>& rows) {
     constexpr int kColumns = 3;
-    const double gutter = l.list.width() * 0.02;
-    const double columnWidth = (l.list.width() - gutter * (kColumns - 1)) / kColumns;
-    // 7 points of an A4 page's 277 mm are 0.0089 of it; the list has 0.3 of it.
-    const double floorPixels = l.list.height() * 0.0305;
-    struct Placed {
-        const YearListRow* row;
-        QRectF rect;
-    };
-    std::vector<Placed> placed;
-    double pixels = l.list.height() * 0.045;
-    for (;; pixels *= 0.95) {
+    const double gutter = area.width() * 0.02;
+    const double columnWidth = (area.width() - gutter * (kColumns - 1)) / kColumns;
+    ListFit fit{largest, false, {}};
+    for (;; fit.pixels *= 0.95) {
+        const double pixels = fit.pixels;
         const QFontMetricsF regular(Face(pixels)), bold(Face(pixels, true));
-        placed.clear();
+        fit.placed.clear();
         int column = 0;
-        double y = l.list.top();
-        bool fits = true;
+        double y = area.top();
+        fit.fits = true;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const YearListRow& row = rows[i];
             const QFontMetricsF& metrics = row.heading || row.bold ? bold : regular;
-            const double left = l.list.left() + column * (columnWidth + gutter);
-            const double before = row.heading && y > l.list.top() ? pixels * 0.35 : 0.0;
-            QRectF rect = metrics.boundingRect(QRectF(left, y + before, columnWidth, l.list.height()),
+            const double left = area.left() + column * (columnWidth + gutter);
+            const double before = row.heading && y > area.top() ? pixels * 0.35 : 0.0;
+            QRectF rect = metrics.boundingRect(QRectF(left, y + before, columnWidth, area.height()),
                                                Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, row.text);
             // A heading keeps with its first row.
             double need = rect.height();
             if (row.heading && i + 1 < rows.size())
-                need += regular.boundingRect(QRectF(0, 0, columnWidth, l.list.height()), Qt::TextWordWrap, rows[i + 1].text)
+                need += regular.boundingRect(QRectF(0, 0, columnWidth, area.height()), Qt::TextWordWrap, rows[i + 1].text)
                             .height();
-            if (y + before + need > l.list.bottom() && y > l.list.top()) {
+            if (y + before + need > area.bottom() && y > area.top()) {
                 if (++column == kColumns) {
-                    fits = false;
+                    fit.fits = false;
                     break;
                 }
-                y = l.list.top();
-                rect.moveTopLeft(QPointF(l.list.left() + column * (columnWidth + gutter), y));
+                y = area.top();
+                rect.moveTopLeft(QPointF(area.left() + column * (columnWidth + gutter), y));
             }
             rect.setWidth(columnWidth);
-            placed.push_back({&row, rect});
+            fit.placed.push_back({&row, rect});
             y = rect.bottom();
         }
-        // Below the floor only for a list that would otherwise lose rows.
-        if (fits || pixels < floorPixels * 0.8) break;
+        if (fit.fits || fit.pixels * 0.95 < floor) return fit;
     }
-    const QFont regular = Face(pixels), bold = Face(pixels, true);
-    for (const Placed& p : placed) {
+}
+
+void DrawList(QPainter& painter, const Layout& l, const std::vector<YearListRow>& rows) {
+    if (rows.empty() || l.list.isEmpty()) return;
+    ListFit fit = FitList(l.list, l.listPixels, l.listFloor, rows);
+    // A list that the page cannot hold at 7 points loses no row: smaller type.
+    if (!fit.fits) fit = FitList(l.list, l.listFloor, 0.0, rows);
+    const QFont regular = Face(fit.pixels), bold = Face(fit.pixels, true);
+    for (const PlacedRow& p : fit.placed) {
         painter.setFont(p.row->heading || p.row->bold ? bold : regular);
         painter.setPen(p.row->red ? FeastRed() : QColor(Qt::black));
         painter.drawText(p.rect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, p.row->text);
     }
+}
+
+// The page's parts for a year: the list takes the lower three tenths of the
+// page, or as much more as its rows need at 7 points.
+Layout LayOut(const QRectF& page, const YearPageOptions& options, int noteLines, const std::vector<YearListRow>& rows) {
+    double share = 0.28;
+    Layout l = LayOutWith(page, options, noteLines, share);
+    while (options.list && share < 0.40 && !FitList(l.list, l.listFloor, l.listFloor, rows).fits) {
+        share += 0.02;
+        l = LayOutWith(page, options, noteLines, share);
+    }
+    return l;
 }
 
 QStringList StyleNotes(std::int32_t year) {
@@ -470,13 +494,15 @@ std::vector<YearPageLegendCell> YearPageLegendCells(const QRectF& page, std::int
             cells.push_back({place.entry.sign, place.sample});
         return cells;
     }
-    const Layout l = LayOut(page, options, static_cast<int>(YearPageNotes(year).size()));
+    const Layout l = LayOut(page, options, static_cast<int>(YearPageNotes(year).size()),
+                            options.list ? YearListRows(year) : std::vector<YearListRow>{});
     for (const LegendPlace& place : PlaceLegend(l, options)) cells.push_back({place.entry.sign, place.sample});
     return cells;
 }
 
 std::vector<YearPageCell> YearPageCells(const QRectF& page, std::int32_t year, const YearPageOptions& options) {
-    const Layout l = LayOut(page, options, static_cast<int>(YearPageNotes(year).size()));
+    const Layout l = LayOut(page, options, static_cast<int>(YearPageNotes(year).size()),
+                            options.list ? YearListRows(year) : std::vector<YearListRow>{});
     std::vector<YearPageCell> cells;
     for (std::int32_t month = 1; month <= 12; ++month) PlaceMonth(l, MonthGridOf(year, month), cells);
     return cells;
@@ -484,7 +510,8 @@ std::vector<YearPageCell> YearPageCells(const QRectF& page, std::int32_t year, c
 
 void DrawYearPage(QPainter& painter, const QRectF& page, int year, const YearPageOptions& options) {
     const QStringList notes = YearPageNotes(year);
-    const Layout l = LayOut(page, options, static_cast<int>(notes.size()));
+    const std::vector<YearListRow> rows = options.list ? YearListRows(year) : std::vector<YearListRow>{};
+    const Layout l = LayOut(page, options, static_cast<int>(notes.size()), rows);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(page, options.paper);
@@ -497,7 +524,7 @@ void DrawYearPage(QPainter& painter, const QRectF& page, int year, const YearPag
     for (std::int32_t month = 1; month <= 12; ++month) DrawMonth(painter, l, MonthGridOf(year, month), options, ink);
     if (options.list) DrawNotes(painter, l, notes);
     if (options.legend) DrawLegend(painter, l, options);
-    if (options.list) DrawList(painter, l, YearListRows(year));
+    if (options.list) DrawList(painter, l, rows);
     painter.restore();
 }
 
