@@ -121,7 +121,7 @@ DayLook LookOf(std::int32_t dayNumber, int column) {
     return look;
 }
 
-DayLook LookOf(YearPageSign sign) {
+DayLook SampleLook(YearPageSign sign) {
     DayLook look;
     switch (sign) {
     case YearPageSign::Sunday: look.red = true; break;
@@ -327,7 +327,7 @@ void DrawLegend(QPainter& painter, const Layout& l, const YearPageOptions& optio
     int sampleDay = 7;
     for (const LegendPlace& place : PlaceLegend(l, options)) {
         const NumberInk ink(place.sample.height() * 0.58);
-        DrawDay(painter, place.sample, sampleDay++, LookOf(place.entry.sign), ink);
+        DrawDay(painter, place.sample, sampleDay++, SampleLook(place.entry.sign), ink);
         if (place.entry.sign == YearPageSign::Today) DrawTodayRing(painter, place.sample);
         painter.setFont(text);
         painter.setPen(Qt::black);
