@@ -43,6 +43,6 @@ _tarvel_calendar() {
             return ;;
     esac
     $split && return
-    COMPREPLY=($(compgen -W '--ics --from --to --pdf --year --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W '--ics --from --to --pdf --year --months --help --version' -- "$cur"))
 }
 complete -F _tarvel_calendar tarvel-calendar

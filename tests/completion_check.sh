@@ -57,7 +57,7 @@ check() {
 
 ics='Православный календарь 2027–2036.ics'
 check both "an option by its start" "--ics" tarvel-calendar --i
-check both "every option" "--from|--help|--ics|--pdf|--to|--version|--year" tarvel-calendar ''
+check both "every option" "--from|--help|--ics|--months|--pdf|--to|--version|--year" tarvel-calendar ''
 check both "a name with blanks stays whole" "$ics" tarvel-calendar --ics Пр
 check both "the export's files and folders" "church.ics|Мои документы|$ics" tarvel-calendar --ics ''
 check both "--ics= completes the file after it" "church.ics|Мои документы|$ics" tarvel-calendar --ics = ''
