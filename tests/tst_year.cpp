@@ -13,6 +13,7 @@
 #include "YearUnit.h"
 #include "core/DayCard.h"
 #include "core/DayGrid.h"
+#include "core/MonthPages.h"
 #include "core/Parsers.h"
 #include "core/YearPage.h"
 #include "almanac/Almanac.h"
@@ -189,6 +190,10 @@ private slots:
     void signsWhereTheEngineSays();
     void parentalSignOnPaper();
     void windowListAndStep();
+    void monthPages_data();
+    void monthPages();
+    void monthPageNames_data();
+    void monthPageNames();
     void pdfRefused_data();
     void pdfRefused();
     void sentences_data();
@@ -634,6 +639,125 @@ void TestYear::windowListAndStep() {
     qInfo("the year step with its list: %.1f ms (median of 21)", steps[10] / 1000.0);
     QVERIFY(steps[10] <= 16000);
     form->close();
+}
+
+// A month a page: twelve A4 landscape pages, each month's days Monday first
+// in the weekday Qt's own Julian or Gregorian calendar gives them, February
+// 1918 from the 14th; written whole through the one writer, from the command
+// line too.
+void TestYear::monthPages_data() {
+    QTest::addColumn<int>("year");
+    for (int year : {0, 1900, 1918, 2027, 2150, 99999}) QTest::newRow(qPrintable(QString::number(year))) << year;
+}
+
+void TestYear::monthPages() {
+    QFETCH(int, year);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("months.pdf"));
+    QElapsedTimer timer;
+    timer.start();
+    const platform::Status written = core::WriteMonthPagesPdf(path, year);
+    const qint64 ms = timer.elapsed();
+    QVERIFY2(written, qPrintable(written.error()));
+    qInfo("the month pages of %d: %lld bytes in %lld ms", year, QFileInfo(path).size(), ms);
+    QVERIFY(QFileInfo(path).size() <= 600 * 1024);
+    QVERIFY(ms <= 1000);
+    const QString info = Run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+12\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts"))), qPrintable(info));
+    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    const QStringList pages = text.split(QLatin1Char('\f'));
+    for (int month = 1; month <= 12; ++month)
+        QVERIFY2(pages.value(month - 1).contains(core::MonthPageTitle(year, month)), qPrintable(core::MonthPageTitle(year, month)));
+    QCOMPARE(text.contains(QStringLiteral("о старому стилю")), year < 1919);
+
+    const QRectF page(0, 0, 3508, 2480);
+    const QCalendar julian(QCalendar::System::Julian), gregorian(QCalendar::System::Gregorian);
+    for (int month = 1; month <= 12; ++month) {
+        const bool old = year < engine::SwitchYear || (year == engine::SwitchYear && month == 1);
+        const QCalendar& calendar = old ? julian : gregorian;
+        const std::vector<core::MonthPageCell> cells = core::MonthPageCells(page, year, month);
+        const int first = year == 1918 && month == 2 ? 14 : 1;
+        const int length = calendar.daysInMonth(month, year == 0 ? -1 : year);
+        QCOMPARE(int(cells.size()), length - first + 1);
+        const double width = cells.front().rect.width();
+        double left = 1e9;
+        for (const core::MonthPageCell& cell : cells) left = std::min(left, cell.rect.left() - (cell.column - 1) * width);
+        for (int i = 0; i < int(cells.size()); ++i) {
+            const core::MonthPageCell& cell = cells[std::size_t(i)];
+            QCOMPARE(cell.dayNumber, Day(year, month, first + i));
+            const QDate date = QtDate(calendar, year, month, first + i);
+            // Monday in the first column, Sunday in the last.
+            QCOMPARE(cell.column, date.dayOfWeek(calendar));
+            QVERIFY(std::abs(cell.rect.left() - (left + (cell.column - 1) * width)) < 0.5);
+            QVERIFY(page.contains(cell.rect));
+            if (i > 0 && cell.column != 1) QCOMPARE(cell.rect.top(), cells[std::size_t(i - 1)].rect.top());
+        }
+    }
+
+    // The command line writes the same pages.
+    const QString byCommand = folder.filePath(QStringLiteral("command.pdf"));
+    const CommandResult run = RunProgram({QStringLiteral("--pdf"), byCommand, QStringLiteral("--year"),
+                                          QString::number(year), QStringLiteral("--months")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(Run(QStringLiteral("pdfinfo"), {byCommand}).contains(QRegularExpression(QStringLiteral("Pages:\\s+12\\n"))));
+    QCOMPARE(Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), byCommand, QStringLiteral("-")}), text);
+}
+
+// The names of a day in its own cell, read from the page by the cell's
+// rectangle: the day's feast by its short name, its name days from the one
+// name-day function, so that after 2100 a name moves with the lag.
+void TestYear::monthPageNames_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("25 January 2027, Татьяна") << 2027 << 1 << 25 << "Татьяна" << "";
+    QTest::newRow("7 January 2027, Рождество") << 2027 << 1 << 7 << "Рождество" << "Татьяна";
+    QTest::newRow("26 January 2150: Татьяна a day later") << 2150 << 1 << 26 << "Татьяна" << "";
+    QTest::newRow("25 January 2150: not yet") << 2150 << 1 << 25 << "" << "Татьяна";
+    QTest::newRow("Пасха 2027") << 2027 << 5 << 2 << "Пасха" << "";
+    QTest::newRow("Покров 2027") << 2027 << 10 << 14 << "Покров" << "";
+    QTest::newRow("Великий пост begins, 15 March 2027") << 2027 << 3 << 15 << "Великий пост" << "";
+    QTest::newRow("the fast's second day is not named") << 2027 << 3 << 16 << "" << "Великий пост";
+    QTest::newRow("Вербное 2027") << 2027 << 4 << 25 << "Вербное" << "";
+    QTest::newRow("Петра и Павла 1900, Julian 29 June") << 1900 << 6 << 29 << "Петра и Павла" << "";
+}
+
+void TestYear::monthPageNames() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, present);
+    QFETCH(QString, absent);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("months.pdf"));
+    QVERIFY(core::WriteMonthPagesPdf(path, year));
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+    const QRect paint = layout.paintRectPixels(300);
+    const std::int32_t number = Day(year, month, day);
+    QRectF cell;
+    for (const core::MonthPageCell& c : core::MonthPageCells(QRectF(0, 0, paint.width(), paint.height()), year, month))
+        if (c.dayNumber == number) cell = c.rect.translated(paint.topLeft());
+    QVERIFY(!cell.isEmpty());
+    // pdftotext crops in points at 72 per inch.
+    const double k = 72.0 / 300;
+    const QString words = Run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-f"), QString::number(month), QStringLiteral("-l"), QString::number(month),
+                               QStringLiteral("-x"), QString::number(int(cell.left() * k + 1)), QStringLiteral("-y"),
+                               QString::number(int(cell.top() * k + 1)), QStringLiteral("-W"),
+                               QString::number(int(cell.width() * k - 2)), QStringLiteral("-H"),
+                               QString::number(int(cell.height() * k - 2)), path, QStringLiteral("-")})
+                              .simplified();
+    QVERIFY2(words.startsWith(QString::number(day)), qPrintable(words));
+    if (!present.isEmpty()) QVERIFY2(words.contains(present), qPrintable(words));
+    if (!absent.isEmpty()) QVERIFY2(!words.contains(absent), qPrintable(words));
+    // The names are the day's own, whatever its year.
+    const QString names = QString::fromUtf8(almanac::NameDaysOfDay(number).data(), qsizetype(almanac::NameDaysOfDay(number).size()));
+    if (names != QString::fromUtf8(almanac::NoNameDays.data(), qsizetype(almanac::NoNameDays.size())))
+        QVERIFY2(words.contains(names.section(QLatin1Char(','), 0, 0).trimmed()), qPrintable(words + QStringLiteral(" / ") + names));
 }
 
 void TestYear::pdfRefused_data() {
