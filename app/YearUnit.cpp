@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "core/ChurchYearText.h"
 #include "core/DayCard.h"
+#include "core/MonthPages.h"
 #include "core/YearPage.h"
 #include "engine/CalendarRules.h"
 #include "engine/DayNumber.h"
@@ -17,6 +18,7 @@
 #include "platform/Printing.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -206,6 +208,10 @@ void TYearForm::CreateControls() {
     PdfButton = new QPushButton(QStringLiteral("&Сохранить в PDF..."), this);
     PdfButton->setObjectName(QStringLiteral("PdfButton"));
     PdfButton->setAccessibleDescription(QStringLiteral("Записать страницу года в файл PDF"));
+    // What «Сохранить в PDF...» writes: the year's page, or a month a page with the name days.
+    MonthsBox = new QCheckBox(QStringLiteral("&Месяц на странице"), this);
+    MonthsBox->setObjectName(QStringLiteral("MonthsBox"));
+    MonthsBox->setAccessibleDescription(QStringLiteral("Записать в PDF двенадцать страниц: месяц на странице, с именинами"));
     CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     // Enter belongs to the grid and the year field: it must not press a button.
@@ -225,6 +231,7 @@ void TYearForm::CreateControls() {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(PrintButton);
     bottom->addWidget(PdfButton);
+    bottom->addWidget(MonthsBox);
     bottom->addStretch(1);
     bottom->addWidget(CloseButton);
     auto* column = new QVBoxLayout(this);
@@ -240,7 +247,8 @@ void TYearForm::CreateControls() {
     setTabOrder(CardLabel, ListLabel);
     setTabOrder(ListLabel, PrintButton);
     setTabOrder(PrintButton, PdfButton);
-    setTabOrder(PdfButton, CloseButton);
+    setTabOrder(PdfButton, MonthsBox);
+    setTabOrder(MonthsBox, CloseButton);
     setTabOrder(CloseButton, PrevButton);
 
     DayTimer = new QTimer(this);
@@ -430,6 +438,10 @@ void TYearForm::PrintYear() {
 }
 
 void TYearForm::SavePdf() {
+    if (MonthsBox->isChecked()) {
+        SaveMonthPagesPdf();
+        return;
+    }
     const QString path = platform::AskSavePath(this, QStringLiteral("Сохранить в PDF"),
                                                QStringLiteral("Календарь-%1.pdf").arg(year_),
                                                QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf"));
@@ -437,4 +449,13 @@ void TYearForm::SavePdf() {
     QString error;
     if (!core::WriteYearPdf(path, year_, &error))
         platform::ShowMessageBox(error, ErrorCaptionText(), platform::BoxIcon::Error);
+}
+
+void TYearForm::SaveMonthPagesPdf() {
+    const QString path = platform::AskSavePath(this, QStringLiteral("Сохранить в PDF"),
+                                               QStringLiteral("Именины-%1.pdf").arg(year_),
+                                               QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (path.isEmpty()) return;
+    if (const platform::Status written = core::WriteMonthPagesPdf(path, year_); !written)
+        platform::ShowMessageBox(written.error(), ErrorCaptionText(), platform::BoxIcon::Error);
 }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -86,6 +87,7 @@ public:
     QLabel* HintLabel;
     QPushButton* PrintButton;
     QPushButton* PdfButton;
+    QCheckBox* MonthsBox; // «Сохранить в PDF...» writes a month a page
     QPushButton* CloseButton;
     QTimer* DayTimer; // reads the clock again when the day may have changed
 
@@ -110,6 +112,7 @@ public:
 
     void PrintYear();
     void SavePdf();
+    void SaveMonthPagesPdf();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
