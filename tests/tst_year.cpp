@@ -1423,6 +1423,10 @@ void TestYear::commandLine_data() {
     QTest::newRow("no file") << QStringList{"--year", "2027"} << false;
     QTest::newRow("a folder that does not exist") << QStringList{"--pdf", "FILE/missing/x.pdf"} << false;
     QTest::newRow("an unknown option") << QStringList{"--pdf", "FILE", "--yaer", "2027"} << false;
+    QTest::newRow("a month a page") << QStringList{"--months", "--pdf", "FILE", "--year", "2150"} << true;
+    QTest::newRow("months without --pdf") << QStringList{"--months", "--year", "2027"} << false;
+    QTest::newRow("months with a value") << QStringList{"--pdf", "FILE", "--months=12"} << false;
+    QTest::newRow("months of a year out of range") << QStringList{"--pdf", "FILE", "--months", "--year", "100000"} << false;
 }
 
 void TestYear::commandLine() {
@@ -1446,7 +1450,8 @@ void TestYear::commandLine() {
     }
     const CommandResult help = RunProgram({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.contains(QStringLiteral("--pdf")) && help.out.contains(QStringLiteral("--year")));
+    QVERIFY(help.out.contains(QStringLiteral("--pdf")) && help.out.contains(QStringLiteral("--year")) &&
+            help.out.contains(QStringLiteral("--months")));
 }
 
 int main(int argc, char** argv) {
