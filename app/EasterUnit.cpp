@@ -36,41 +36,9 @@ namespace {
 // Each row's text as a copy gives it.
 constexpr int kCopiedRole = Qt::UserRole;
 
-// The groups of the list, as a printed church calendar sets them apart:
-// Пасха above all, the feasts by rank, then the fasts, the weeks without
-// fasting and the days of remembrance of the departed.
-struct Group {
-    QString title; // empty: the rows stand without a heading
-    QString rowWords; // what a screen reader says after each row
-    bool (*holds)(const FeastRule& rule);
-};
-
-// The feasts of a rank together: «Двунадесятые праздники».
-QString RankTitle(FeastRank rank) {
-    return Capitalised(Q(engine::RankPluralWord(rank))) + QLatin1Char(' ') + Q(engine::FeastsWord);
-}
-
-const auto& Groups() {
-    static const auto groups = std::to_array<Group>({
-        {{}, QStringLiteral("Пасха, ") + Q(engine::RankWords(FeastRank::Pascha)),
-         [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Pascha; }},
-        {RankTitle(FeastRank::Twelve), Q(engine::RankWords(FeastRank::Twelve)),
-         [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Twelve; }},
-        {RankTitle(FeastRank::Great), Q(engine::RankWords(FeastRank::Great)),
-         [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Great; }},
-        {QStringLiteral("Дни Великого поста, Страстной седмицы и Пятидесятницы"), {},
-         [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Ordinary; }},
-        {QStringLiteral("Многодневные посты"), QStringLiteral("многодневный пост"),
-         [](const FeastRule& r) { return r.kind == FeastKind::Fast && !engine::IsOneDay(r); }},
-        {QStringLiteral("Однодневные посты"), QStringLiteral("однодневный пост, строгий"),
-         [](const FeastRule& r) { return r.kind == FeastKind::Fast && engine::IsOneDay(r); }},
-        {QStringLiteral("Сплошные седмицы"), QStringLiteral("сплошная седмица, без поста в среду и пятницу"),
-         [](const FeastRule& r) { return r.kind == FeastKind::Week; }},
-        {QStringLiteral("Дни особого поминовения усопших"), QStringLiteral("день поминовения усопших"),
-         [](const FeastRule& r) { return r.kind == FeastKind::ParentalSaturday; }},
-    });
-    return groups;
-}
+// The groups of the list, as a printed church calendar sets them apart.
+using Group = core::ChurchYearGroup;
+const auto& Groups() { return core::ChurchYearGroups(); }
 
 } // namespace
 

@@ -3,7 +3,9 @@
 #include "YearField.h"
 
 #include "Messages.h"
+#include "core/ChurchYearText.h"
 #include "core/DayCard.h"
+#include "core/MonthPages.h"
 #include "core/YearPage.h"
 #include "engine/CalendarRules.h"
 #include "engine/DayNumber.h"
@@ -16,31 +18,55 @@
 #include "platform/Printing.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 std::int32_t FirstDayNumber() { return engine::DayNumber(engine::MinYear, 1, 1); }
 std::int32_t LastDayNumber() { return engine::DayNumber(engine::MaxYear, 12, 31); }
 
-// The grid on screen is the page without its title, on the palette's paper.
+// The grid on screen is the page without its title, on the palette's paper;
+// the window lists the year beside it, and the legend's words are never
+// smaller than the desktop's small font.
 core::YearPageOptions ScreenOptions(std::int32_t today, std::int32_t selected) {
     core::YearPageOptions options;
     options.paper = platform::PaperColor();
     options.today = today;
     options.selected = selected;
     options.title = false;
+    options.list = false;
+    options.legend = false;
+    options.textPixels = QFontInfo(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont)).pixelSize();
     return options;
+}
+
+// The year's list as rich text, in the page's red and weight.
+QString ListHtml(std::int32_t year, const QColor& red) {
+    QString html;
+    for (const QString& note : core::YearPageNotes(year)) html += QStringLiteral("<p><i>%1</i></p>").arg(note.toHtmlEscaped());
+    for (const core::YearListRow& row : core::YearListRows(year)) {
+        QString text = row.text.toHtmlEscaped();
+        if (row.bold || row.heading) text = QStringLiteral("<b>%1</b>").arg(text);
+        if (row.red) text = QStringLiteral("<span style=\"color:%1\">%2</span>").arg(red.name(), text);
+        html += row.heading ? QStringLiteral("<p style=\"margin-top:6px\">%1</p>").arg(text)
+                            : QStringLiteral("<div>%1</div>").arg(text);
+    }
+    return html;
 }
 
 } // namespace
@@ -65,10 +91,12 @@ void TYearGrid::SetDays(std::int32_t year, std::int32_t today, std::int32_t sele
 }
 
 std::int32_t TYearGrid::DayAt(const QPointF& point) const {
-    for (const core::YearPageCell& cell : core::YearPageCells(QRectF(rect()), year_, ScreenOptions(today_, selected_)))
+    for (const core::YearPageCell& cell : core::YearPageCells(QRectF(rect()), year_, Options()))
         if (cell.rect.contains(point)) return cell.dayNumber;
     return -1;
 }
+
+core::YearPageOptions TYearGrid::Options() const { return ScreenOptions(today_, selected_); }
 
 void TYearGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -84,6 +112,31 @@ void TYearGrid::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const std::int32_t day = DayAt(event->position());
     if (day >= 0 && event->button() == Qt::LeftButton) emit dayClicked(day);
+}
+
+TYearLegend::TYearLegend(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Legend"));
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void TYearLegend::SetToday(bool shown) {
+    if (shown == today_) return;
+    today_ = shown;
+    updateGeometry();
+    update();
+}
+
+core::YearPageOptions TYearLegend::Options() const { return ScreenOptions(today_ ? 0 : -1, -1); }
+
+int TYearLegend::heightForWidth(int width) const {
+    return static_cast<int>(std::ceil(core::YearLegendHeight(width, Options())));
+}
+
+void TYearLegend::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    core::DrawYearLegend(painter, QRectF(rect()), Options());
 }
 
 TYearForm::TYearForm(QWidget* parent) : QDialog(parent), yearRow_(this, "YearField") {
@@ -127,6 +180,23 @@ void TYearForm::CreateControls() {
     CardLabel->setMargin(8);
     CardLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
+    Legend = new TYearLegend(this);
+
+    // The year's feasts and fasts, as the printed page lists them under the months.
+    ListLabel = new QLabel(this);
+    ListLabel->setObjectName(QStringLiteral("ListLabel"));
+    ListLabel->setWordWrap(true);
+    ListLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ListLabel->setTextFormat(Qt::RichText);
+    ListLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ListLabel->setMargin(6);
+    ListArea = new QScrollArea(this);
+    ListArea->setObjectName(QStringLiteral("ListArea"));
+    ListArea->setWidget(ListLabel);
+    ListArea->setWidgetResizable(true);
+    ListArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListArea->setFixedWidth(CardLabel->width());
+
     // The window's own help: the keys of the grid, in one line under it.
     HintLabel = new QLabel(YearHintText(), this);
     HintLabel->setObjectName(QStringLiteral("HintLabel"));
@@ -138,6 +208,10 @@ void TYearForm::CreateControls() {
     PdfButton = new QPushButton(QStringLiteral("&Сохранить в PDF..."), this);
     PdfButton->setObjectName(QStringLiteral("PdfButton"));
     PdfButton->setAccessibleDescription(QStringLiteral("Записать страницу года в файл PDF"));
+    // What «Сохранить в PDF...» writes: the year's page, or a month a page with the name days.
+    MonthsBox = new QCheckBox(QStringLiteral("&Месяц на странице"), this);
+    MonthsBox->setObjectName(QStringLiteral("MonthsBox"));
+    MonthsBox->setAccessibleDescription(QStringLiteral("Записать в PDF двенадцать страниц: месяц на странице, с именинами"));
     CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     // Enter belongs to the grid and the year field: it must not press a button.
@@ -150,24 +224,31 @@ void TYearForm::CreateControls() {
     top->addStretch(1);
     auto* middle = new QHBoxLayout;
     middle->addWidget(Grid, 1);
-    middle->addWidget(CardLabel);
+    auto* side = new QVBoxLayout;
+    side->addWidget(CardLabel);
+    side->addWidget(ListArea, 1);
+    middle->addLayout(side);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(PrintButton);
     bottom->addWidget(PdfButton);
+    bottom->addWidget(MonthsBox);
     bottom->addStretch(1);
     bottom->addWidget(CloseButton);
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
     column->addWidget(YearMessage);
     column->addLayout(middle, 1);
+    column->addWidget(Legend);
     column->addWidget(HintLabel);
     column->addLayout(bottom);
     setTabOrder(YearField, NextButton);
     setTabOrder(NextButton, Grid);
     setTabOrder(Grid, CardLabel);
-    setTabOrder(CardLabel, PrintButton);
+    setTabOrder(CardLabel, ListLabel);
+    setTabOrder(ListLabel, PrintButton);
     setTabOrder(PrintButton, PdfButton);
-    setTabOrder(PdfButton, CloseButton);
+    setTabOrder(PdfButton, MonthsBox);
+    setTabOrder(MonthsBox, CloseButton);
     setTabOrder(CloseButton, PrevButton);
 
     DayTimer = new QTimer(this);
@@ -211,6 +292,12 @@ void TYearForm::Refresh() {
     setWindowTitle(title);
     yearRow_.ShowYear(year_);
     Grid->SetDays(year_, today_, selected_);
+    Legend->SetToday(today_ >= 0 && engine::DateFromDayNumber(today_).year == year_);
+    if (listedYear_ != year_) {
+        listedYear_ = year_;
+        ListLabel->setText(ListHtml(year_, platform::InkOn(core::FeastRed(), ListLabel->palette(), QPalette::Window)));
+        ListLabel->setAccessibleName(core::ChurchYearTitle(year_));
+    }
     // A screen reader reads the grid by its chosen day, as a sentence.
     Grid->setAccessibleName(core::DaySentence(selected_));
     QAccessibleEvent changed(Grid, QAccessible::NameChanged);
@@ -239,6 +326,15 @@ void TYearForm::hideEvent(QHideEvent* event) {
     // Closed, it waits for nothing: opened again, it starts from today.
     DayTimer->stop();
     QDialog::hideEvent(event);
+}
+
+void TYearForm::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The list's red follows a palette changed while the window is open.
+    if (event->type() == QEvent::PaletteChange && ListLabel) {
+        listedYear_ = -1;
+        Refresh();
+    }
 }
 
 void TYearForm::ArmDayTimer() {
@@ -275,8 +371,10 @@ void TYearForm::MoveToday(std::int32_t todayNumber) {
     today_ = todayNumber;
     if (follow)
         SelectDay(todayNumber);
-    else
+    else {
         Grid->SetDays(year_, today_, selected_);
+        Legend->SetToday(engine::DateFromDayNumber(today_).year == year_);
+    }
     PutCard();
 }
 
@@ -340,6 +438,10 @@ void TYearForm::PrintYear() {
 }
 
 void TYearForm::SavePdf() {
+    if (MonthsBox->isChecked()) {
+        SaveMonthPagesPdf();
+        return;
+    }
     const QString path = platform::AskSavePath(this, QStringLiteral("Сохранить в PDF"),
                                                QStringLiteral("Календарь на %1 год.pdf").arg(year_),
                                                {QStringLiteral("Документы PDF (*.pdf)")}, QStringLiteral("pdf"));
@@ -350,4 +452,18 @@ void TYearForm::SavePdf() {
     }
     platform::ShowSavedBox(QStringLiteral("Календарь на %1 год записан в файл\r«%2».").arg(year_).arg(path),
                            QStringLiteral(" Календарь"), path);
+}
+
+void TYearForm::SaveMonthPagesPdf() {
+    const QString path = platform::AskSavePath(this, QStringLiteral("Сохранить в PDF"),
+                                               QStringLiteral("Календарь именин на %1 год.pdf").arg(year_),
+                                               {QStringLiteral("Документы PDF (*.pdf)")}, QStringLiteral("pdf"));
+    if (path.isEmpty()) return;
+    if (const platform::Status written = core::WriteMonthPagesPdf(path, year_); !written) {
+        platform::ShowMessageBox(written.error(), ErrorCaptionText(), platform::BoxIcon::Error);
+        return;
+    }
+    platform::ShowSavedBox(
+        QStringLiteral("Календарь на %1 год, месяц на странице, записан в файл\r«%2».").arg(year_).arg(path),
+        QStringLiteral(" Календарь"), path);
 }

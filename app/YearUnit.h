@@ -8,14 +8,17 @@
 #pragma once
 
 #include "YearField.h"
+#include "core/YearPage.h"
 
 #include <QDateTime>
 #include <QDialog>
 
 #include <cstdint>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class QToolButton;
 
@@ -30,6 +33,8 @@ public:
     void SetDays(std::int32_t year, std::int32_t today, std::int32_t selected);
     // The day number under a point of the widget, -1 between the days.
     std::int32_t DayAt(const QPointF& point) const;
+    // How the page is drawn here: without its title and list, today ringed.
+    core::YearPageOptions Options() const;
     QSize sizeHint() const override { return {620, 560}; }
     QSize minimumSizeHint() const override { return {420, 420}; }
 
@@ -46,6 +51,25 @@ private:
     std::int32_t selected_ = -1;
 };
 
+// The page's legend under the grid, in the desktop's small font or larger.
+class TYearLegend : public QWidget {
+    Q_OBJECT
+public:
+    explicit TYearLegend(QWidget* parent = nullptr);
+    void SetToday(bool shown);
+    core::YearPageOptions Options() const;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override { return {620, heightForWidth(620)}; }
+    QSize minimumSizeHint() const override { return {300, heightForWidth(420)}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool today_ = true;
+};
+
 class TYearForm : public QDialog {
     Q_OBJECT
 public:
@@ -56,10 +80,14 @@ public:
     QLabel* YearMessage;
     QToolButton* NextButton;
     TYearGrid* Grid;
+    TYearLegend* Legend;
     QLabel* CardLabel;
+    QScrollArea* ListArea;
+    QLabel* ListLabel = nullptr; // the year's feasts and fasts
     QLabel* HintLabel;
     QPushButton* PrintButton;
     QPushButton* PdfButton;
+    QCheckBox* MonthsBox; // «Сохранить в PDF...» writes a month a page
     QPushButton* CloseButton;
     QTimer* DayTimer; // reads the clock again when the day may have changed
 
@@ -84,12 +112,14 @@ public:
 
     void PrintYear();
     void SavePdf();
+    void SaveMonthPagesPdf();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls();
@@ -103,5 +133,6 @@ private:
     std::int32_t today_ = -1;
     std::int32_t selected_ = -1;
     std::int32_t cardDay_ = -1;   // the day the card tells of
+    std::int32_t listedYear_ = -1; // the year the list tells of
     QDateTime awaitedDayStart_; // the day start the timer was last armed for
 };

@@ -44,6 +44,26 @@ QString OccurrenceDates(const FeastOccurrence& o, std::int32_t shownYear, bool w
     return dates;
 }
 
+// The date, or the first and the last day, without weekdays.
+QString PageDates(const FeastOccurrence& o, std::int32_t shownYear) {
+    auto one = [shownYear](std::int32_t day) {
+        return engine::IsPastRange(day) ? PastRangeText() : ChurchDateText(engine::DateFromDayNumber(day), shownYear, false);
+    };
+    QString dates = one(o.first);
+    if (o.last != o.first) dates += QStringLiteral(" – ") + one(o.last);
+    // The church's own dates in brief, as wall calendars print them: «(25 декабря ст. ст.)».
+    if (!o.rule->first.fromEaster && !JulianDates(o, false).isEmpty()) {
+        auto julian = [](std::int32_t day) {
+            const CivilDate date = engine::JulianDateOf(day);
+            return Q(engine::DayMonthText(date.day, date.month));
+        };
+        dates += QStringLiteral(" (") + julian(o.first);
+        if (o.last != o.first && !engine::IsPastRange(o.last)) dates += QStringLiteral(" – ") + julian(o.last);
+        dates += QStringLiteral(" ст. ст.)");
+    }
+    return dates;
+}
+
 // "28 ноября 2025 года – 6 января", or the one day.
 QString NoteDates(const FeastOccurrence& o, std::int32_t year) {
     auto one = [year](std::int32_t day) {
@@ -62,6 +82,38 @@ QString ChurchDateText(const CivilDate& date, std::int32_t shownYear, bool withY
 
 QString OccurrenceLine(const FeastOccurrence& o, std::int32_t shownYear, bool withYear) {
     return OccurrenceDates(o, shownYear, withYear) + QStringLiteral(" — ") + Q(o.rule->name);
+}
+
+QString OccurrencePageLine(const FeastOccurrence& o, std::int32_t shownYear) {
+    return PageDates(o, shownYear) + QStringLiteral(" — ") + Q(o.rule->name);
+}
+
+const std::vector<ChurchYearGroup>& ChurchYearGroups() {
+    using engine::FeastRank;
+    using engine::FeastRule;
+    // The feasts of a rank together: «Двунадесятые праздники».
+    auto rankTitle = [](FeastRank rank) {
+        return Capitalised(Q(engine::RankPluralWord(rank))) + QLatin1Char(' ') + Q(engine::FeastsWord);
+    };
+    static const std::vector<ChurchYearGroup> groups{
+        {{}, QStringLiteral("Пасха, ") + Q(engine::RankWords(FeastRank::Pascha)),
+         [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Pascha; }, true},
+        {rankTitle(FeastRank::Twelve), Q(engine::RankWords(FeastRank::Twelve)),
+         [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Twelve; }, true},
+        {rankTitle(FeastRank::Great), Q(engine::RankWords(FeastRank::Great)),
+         [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Great; }, true},
+        {QStringLiteral("Дни Великого поста, Страстной седмицы и Пятидесятницы"), {},
+         [](const FeastRule& r) { return r.kind == FeastKind::Feast && r.rank == FeastRank::Ordinary; }, false},
+        {QStringLiteral("Многодневные посты"), QStringLiteral("многодневный пост"),
+         [](const FeastRule& r) { return r.kind == FeastKind::Fast && !engine::IsOneDay(r); }, true},
+        {QStringLiteral("Однодневные посты"), QStringLiteral("однодневный пост, строгий"),
+         [](const FeastRule& r) { return r.kind == FeastKind::Fast && engine::IsOneDay(r); }, true},
+        {QStringLiteral("Сплошные седмицы"), QStringLiteral("сплошная седмица, без поста в среду и пятницу"),
+         [](const FeastRule& r) { return r.kind == FeastKind::Week; }, true},
+        {QStringLiteral("Дни особого поминовения усопших"), QStringLiteral("день поминовения усопших"),
+         [](const FeastRule& r) { return r.kind == FeastKind::ParentalSaturday; }, true},
+    };
+    return groups;
 }
 
 QString YearStyleLine(engine::YearStyle style) {

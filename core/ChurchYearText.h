@@ -11,8 +11,26 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 namespace core {
+
+// The parts of a year's list, as a printed church calendar sets them apart:
+// Пасха above all, the feasts by rank, the other named days, then the fasts,
+// the weeks without fasting and the days of remembrance of the departed. The
+// Easter window lists them all; the year page leaves out the other named days.
+struct ChurchYearGroup {
+    QString title;    // empty: the rows stand without a heading
+    QString rowWords; // what a screen reader says after each row
+    bool (*holds)(const engine::FeastRule& rule);
+    bool onYearPage;  // whether the year page lists it under the months
+};
+const std::vector<ChurchYearGroup>& ChurchYearGroups();
+
+// "7 января (25 декабря ст. ст.) — Рождество Христово": a line of a list
+// printed on a page, without the weekdays, the church's own dates in brief
+// in brackets where they are others.
+QString OccurrencePageLine(const engine::FeastOccurrence& o, std::int32_t shownYear);
 
 // A day past the calendar's end, said in words, never as a date of year 100000.
 QString PastRangeText();

@@ -2,9 +2,11 @@
 
 #include "CommandRequest.h"
 #include "IcsExport.h"
+#include "MonthPages.h"
 #include "YearPage.h"
 #include "TarvelIdentity.h"
 #include "core/Text.h"
+#include "almanac/Almanac.h"
 
 #include "platform/Clock.h"
 #include "platform/SafeFile.h"
@@ -49,8 +51,9 @@ QString HelpText() {
         "                    записать праздники и посты гражданских годов\n"
         "                    от ГОД до ГОД в ФАЙЛ iCalendar (.ics) для календарей\n"
         "                    рабочего стола; годы от 1 до 9999, не больше 1000 лет\n"
-        "  --pdf ФАЙЛ [--year ГОД]\n"
-        "                    записать страницу года (по умолчанию текущего) в ФАЙЛ PDF\n"
+        "  --pdf ФАЙЛ [--year ГОД] [--months]\n"
+        "                    записать страницу года (по умолчанию текущего) в ФАЙЛ PDF;\n"
+        "                    с --months — двенадцать страниц, месяц на странице, с именинами\n"
         "\n%1\n"
         "  -h, --help        показать эту справку и выйти\n"
         "  -v, --version     показать версию и выйти\n"
@@ -176,6 +179,13 @@ public:
         // The page is drawn with the desktop's faces but needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication application(argc_, argv_);
+        if (request.months) {
+            // The name days' table, which the main window fills at its start.
+            almanac::FillAlmanac();
+            if (const platform::Status written = core::WriteMonthPagesPdf(request.path, *year); !written)
+                return Failure(written.error());
+            return 0;
+        }
         if (const platform::Status written = core::WriteYearPdf(request.path, *year); !written)
             return Failure(written.error());
         return 0;

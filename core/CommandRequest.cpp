@@ -57,6 +57,7 @@ constexpr std::array OurOptions{
     OurOption{QLatin1StringView("to"), {}, true},
     OurOption{QLatin1StringView("pdf"), {}, true},
     OurOption{QLatin1StringView("year"), {}, true},
+    OurOption{QLatin1StringView("months"), {}, false},
     // The questions (core/Answers): their operands follow them as arguments.
     OurOption{QLatin1StringView("weekday"), {}, false},
     OurOption{QLatin1StringView("days"), {}, false},
@@ -133,6 +134,7 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
     const QString to = QStringLiteral("to");
     const QString pdf = QStringLiteral("pdf");
     const QString year = QStringLiteral("year");
+    const QString months = QStringLiteral("months");
 
     if (!parser.parse(NegativeNumbersAsOperands(arguments, TakesOurValue))) {
         if (!parser.unknownOptionNames().isEmpty()) {
@@ -167,6 +169,7 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
     if (parser.isSet(ics) && parser.isSet(pdf)) return Fail(QStringLiteral("«--ics» и «--pdf» — за один запуск только одно"));
     if (parser.isSet(ics)) {
         if (parser.isSet(year)) return Fail(QStringLiteral("«--year» относится к «--pdf», для «--ics» годы задают «--from» и «--to»"));
+        if (parser.isSet(months)) return Fail(QStringLiteral("«--months» относится к «--pdf»"));
         if (!parser.isSet(from)) return Fail(QStringLiteral("для «--ics» не задан «--from ГОД»"));
         if (!parser.isSet(to)) return Fail(QStringLiteral("для «--ics» не задан «--to ГОД»"));
         if (parser.value(ics).isEmpty()) return Fail(QStringLiteral("пустое имя файла в «--ics»"));
@@ -186,7 +189,7 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
         if (parser.isSet(from) || parser.isSet(to))
             return Fail(QStringLiteral("«--from» и «--to» относятся к «--ics», для «--pdf» год задаёт «--year»"));
         if (parser.value(pdf).isEmpty()) return Fail(QStringLiteral("пустое имя файла в «--pdf»"));
-        PdfRequest request{parser.value(pdf), std::nullopt};
+        PdfRequest request{parser.value(pdf), std::nullopt, parser.isSet(months)};
         if (parser.isSet(year)) {
             request.year = ParseYearText(parser.value(year));
             if (!request.year) return badYear(year);
@@ -195,6 +198,7 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
     }
     if (parser.isSet(from) || parser.isSet(to) || parser.isSet(year))
         return Fail(QStringLiteral("годы задают вместе с «--ics» или «--pdf»"));
+    if (parser.isSet(months)) return Fail(QStringLiteral("«--months» относится к «--pdf»"));
     return CommandRequest(WindowsRequest{});
 }
 

@@ -49,10 +49,12 @@ struct IcsRequest {
     friend bool operator==(const IcsRequest&, const IcsRequest&) = default;
 };
 
-// --pdf FILE [--year YEAR]: no year means the clock's, read when it runs.
+// --pdf FILE [--year YEAR] [--months]: no year means the clock's, read when
+// it runs; --months writes a month a page instead of the year's page.
 struct PdfRequest {
     QString path;
     std::optional<int> year;
+    bool months = false;
     friend bool operator==(const PdfRequest&, const PdfRequest&) = default;
 };
 

@@ -46,7 +46,7 @@ _tarvel_calendar() {
             return ;;
     esac
     $split && return
-    COMPREPLY=($(compgen -W '--ics --from --to --pdf --year --weekday --days --between --add --month --calendar
+    COMPREPLY=($(compgen -W '--ics --from --to --pdf --year --months --weekday --days --between --add --month --calendar
         --easter --church-year --names --name --json --color --inclusive --old-style --new-style --help --version' \
         -- "$cur"))
 }

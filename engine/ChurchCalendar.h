@@ -80,6 +80,8 @@ struct FeastRule {
     FeastRank rank;
     ChurchDay first;
     ChurchDay last; // the same as first for a day
+    // The name a month's cell has room for: «Рождество», «Вербное», «Покров».
+    std::string_view shortName = {};
 };
 
 // Every day and period the program knows, in the order of the church year:

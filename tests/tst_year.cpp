@@ -13,6 +13,7 @@
 #include "YearUnit.h"
 #include "core/DayCard.h"
 #include "core/DayGrid.h"
+#include "core/MonthPages.h"
 #include "core/Parsers.h"
 #include "core/YearPage.h"
 #include "almanac/Almanac.h"
@@ -40,6 +41,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -47,6 +51,7 @@
 #include <QToolButton>
 
 #include <csignal>
+#include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -125,6 +130,42 @@ QPalette DarkPalette() {
 
 const QList<int> kYears{0, 1582, 1700, 1900, 1917, 1918, 2000, 2027, 2100, 99999};
 
+// The text of a PDF in the order it was drawn, every run of spaces and line
+// ends one space: a row of the list wrapped over two lines reads as one.
+QString PdfText(const QString& path) {
+    QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    return text.simplified();
+}
+
+QString DateWords(std::int32_t dayNumber, int shownYear) {
+    const engine::CivilDate date = engine::DateFromDayNumber(dayNumber);
+    return QString::fromStdString(date.year == shownYear ? engine::DayMonthText(date.day, date.month)
+                                                         : engine::EraDateText(date));
+}
+
+// What a cell of the page shows, read from its pixels: the red of its number,
+// the red ring about it, the fast days' tint, the green line and the dot.
+struct CellSigns {
+    bool red, ring, tint, green, dot;
+    bool operator==(const CellSigns&) const = default;
+};
+QString Described(const CellSigns& s) {
+    return QStringLiteral("red %1 ring %2 tint %3 green %4 dot %5")
+        .arg(s.red).arg(s.ring).arg(s.tint).arg(s.green).arg(s.dot);
+}
+bool IsDark(const QColor& c) { return c.red() < 70 && c.green() < 70 && c.blue() < 70; }
+CellSigns SignsIn(const QImage& image, const QRectF& cell) {
+    const double h = cell.height();
+    const QRect all = cell.toAlignedRect();
+    const QRect inner = cell.adjusted(2, 2, -2, -2).toAlignedRect();
+    // The ring's top arc stands above the number; the dot in the top right corner.
+    const QRect ringBand = QRectF(cell.center().x() - 0.15 * h, cell.top() + 0.04 * h, 0.3 * h, 0.13 * h).toAlignedRect();
+    const QRect corner = QRectF(cell.right() - 0.40 * h, cell.top(), 0.40 * h, 0.40 * h).toAlignedRect();
+    return {CountPixels(image, all, IsRed) > 3, CountPixels(image, ringBand, IsRed) > 0,
+            CountPixels(image, inner, IsTint) > inner.width() * inner.height() / 4, CountPixels(image, all, IsGreen) > 3,
+            CountPixels(image, corner, IsDark) > 3};
+}
+
 } // namespace
 
 class TestYear : public QObject {
@@ -141,6 +182,18 @@ private slots:
     void marksOnThePage_data();
     void marksOnThePage();
     void pdf();
+    void pageListsTheYear_data();
+    void pageListsTheYear();
+    void wednesdayAndFridayFasts_data();
+    void wednesdayAndFridayFasts();
+    void signsWhereTheEngineSays_data();
+    void signsWhereTheEngineSays();
+    void parentalSignOnPaper();
+    void windowListAndStep();
+    void monthPages_data();
+    void monthPages();
+    void monthPageNames_data();
+    void monthPageNames();
     void pdfRefused_data();
     void pdfRefused();
     void sentences_data();
@@ -322,6 +375,389 @@ void TestYear::pdf() {
     QVERIFY(CountPixels(image, onImage(CellOf(page, 2027, Day(2027, 5, 2))), IsRed) > 5);
     QCOMPARE(CountPixels(image, onImage(CellOf(page, 2027, Day(2027, 5, 4))), IsRed), 0);
     QVERIFY(CountPixels(image, onImage(CellOf(page, 2027, Day(2027, 12, 14))), IsTint) > 10);
+}
+
+// Under the months the page names the year's church calendar as the Easter
+// window lists it: every feast of rank, fast, сплошная седмица and day of
+// remembrance with its dates, each date read here from the engine's table,
+// a fixed feast's old-style date in brackets where it is another, and the
+// style of the dates where they are not the new style's.
+void TestYear::pageListsTheYear_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("1700, Julian") << 1700 << "Даты — по старому стилю (юлианскому календарю)";
+    QTest::newRow("1900, Julian") << 1900 << "Даты — по старому стилю (юлианскому календарю)";
+    QTest::newRow("1918, the switch") << 1918
+        << "По старому стилю — январь; с 14 февраля — по новому; дней с 1 по 13 февраля 1918 года не было.";
+    QTest::newRow("2027") << 2027 << "";
+    QTest::newRow("2100") << 2100 << "";
+    QTest::newRow("33809, Christmas in March") << 33809 << "";
+}
+
+void TestYear::pageListsTheYear() {
+    QFETCH(int, year);
+    QFETCH(QString, style);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("year.pdf"));
+    QElapsedTimer timer;
+    timer.start();
+    const platform::Status written = core::WriteYearPdf(path, year);
+    QVERIFY2(written, qPrintable(written.error()));
+    const qint64 ms = timer.elapsed();
+    qInfo("the page of %d: %lld bytes in %lld ms", year, QFileInfo(path).size(), ms);
+    QVERIFY(QFileInfo(path).size() <= 200 * 1024);
+    QVERIFY(ms <= 1000);
+    const QString text = PdfText(path);
+    if (!style.isEmpty()) QVERIFY2(text.contains(style), qPrintable(text.left(400)));
+    QVERIFY(!text.contains(QStringLiteral("по новому стилю (григорианскому")));
+
+    const QString dash = QStringLiteral(" – ");
+    int listed = 0;
+    for (const engine::FeastOccurrence& o : engine::FeastsOfCivilYear(year)) {
+        const engine::FeastRule& rule = *o.rule;
+        // The page leaves out the days of Lent and Holy Week that carry no rank.
+        if (rule.kind == engine::FeastKind::Feast && rule.rank == engine::FeastRank::Ordinary) continue;
+        QString dates = DateWords(o.first, year);
+        if (o.last != o.first) dates += dash + DateWords(o.last, year);
+        QString bracket;
+        if (!rule.first.fromEaster) {
+            const engine::CivilDate julian = engine::JulianDateOf(o.first);
+            if (julian != engine::DateFromDayNumber(o.first))
+                bracket = QStringLiteral(" \\(") + QRegularExpression::escape(QString::fromStdString(
+                                                      engine::DayMonthText(julian.day, julian.month))) +
+                          QStringLiteral("[^)]* ст\\. ст\\.\\)");
+        }
+        const QRegularExpression row(QRegularExpression::escape(dates) + bracket + QStringLiteral(" — ") +
+                                     QRegularExpression::escape(QString::fromUtf8(rule.name.data(), qsizetype(rule.name.size()))));
+        QVERIFY2(text.contains(row), qPrintable(row.pattern()));
+        ++listed;
+    }
+    QVERIFY(listed >= 25);
+    // A whole group's heading, and Пасха first of all the list.
+    for (const char* heading : {"Двунадесятые праздники", "Великие праздники", "Многодневные посты", "Сплошные седмицы",
+                                "Дни особого поминовения усопших"})
+        QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
+    const qsizetype pascha = text.indexOf(QStringLiteral("— Светлое Христово Воскресение. Пасха"));
+    QVERIFY(pascha > 0 && pascha < text.indexOf(QStringLiteral("Двунадесятые праздники")));
+
+    // Printed, the list is never smaller than 7 points.
+    const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral(R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)re"));
+    double smallest = 1e9;
+    for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+        const double top = m.captured(1).toDouble(), bottom = m.captured(2).toDouble();
+        if (top > 842 * 0.70) smallest = std::min(smallest, bottom - top); // the list: the page's lowest three tenths
+    }
+    // A word's box is the face's ascent and descent: 1.117 of its size.
+    qInfo("the list's smallest type: %.2f pt", smallest / 1.117);
+    QVERIFY2(smallest / 1.117 >= 7.0 && smallest < 1e9, qPrintable(QString::number(smallest)));
+}
+
+// The Wednesday and Friday fasts, checked by hand against parish calendars:
+// 1999 from the Ekaterinburg diocese's calendar (orthodox-ural.ru/1999/03,
+// «1 - 6 февраля - сплошная седмица (в среду и пятницу поста нет)», the
+// сырная седмица 15 - 20 February); 2025 from the Moscow Patriarchate's
+// calendar of fasts as republished on vc.ru (the Святки 7 - 17 January,
+// Масленица 24 February - 2 March); 2026 from the dates the parishes gave in
+// February 2026 (29ru.net: Масленица from 16 February, Великий пост
+// 23 February - 11 April, Пасха 12 April).
+void TestYear::wednesdayAndFridayFasts_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<bool>("fast");
+    QTest::newRow("1999 Wed 3 Feb, the publican's week") << 1999 << 2 << 3 << false;
+    QTest::newRow("1999 Fri 5 Feb, the publican's week") << 1999 << 2 << 5 << false;
+    QTest::newRow("1999 Wed 10 Feb, the prodigal's week") << 1999 << 2 << 10 << true;
+    QTest::newRow("1999 Fri 12 Feb") << 1999 << 2 << 12 << true;
+    QTest::newRow("1999 Wed 17 Feb, сырная седмица") << 1999 << 2 << 17 << false;
+    QTest::newRow("1999 Fri 19 Feb, сырная седмица") << 1999 << 2 << 19 << false;
+    QTest::newRow("2025 Wed 8 Jan, Святки") << 2025 << 1 << 8 << false;
+    QTest::newRow("2025 Fri 10 Jan, Святки") << 2025 << 1 << 10 << false;
+    QTest::newRow("2025 Wed 15 Jan, Святки") << 2025 << 1 << 15 << false;
+    QTest::newRow("2025 Wed 22 Jan, after the Святки") << 2025 << 1 << 22 << true;
+    QTest::newRow("2025 Fri 21 Feb") << 2025 << 2 << 21 << true;
+    QTest::newRow("2025 Wed 26 Feb, Масленица") << 2025 << 2 << 26 << false;
+    QTest::newRow("2025 Fri 28 Feb, Масленица") << 2025 << 2 << 28 << false;
+    QTest::newRow("2025 Wed 23 Apr, Светлая седмица") << 2025 << 4 << 23 << false;
+    QTest::newRow("2025 Wed 11 Jun, Троицкая седмица") << 2025 << 6 << 11 << false;
+    QTest::newRow("2025 Fri 20 Jun, the week after") << 2025 << 6 << 20 << true;
+    QTest::newRow("2026 Wed 4 Feb, the publican's week") << 2026 << 2 << 4 << false;
+    QTest::newRow("2026 Fri 13 Feb") << 2026 << 2 << 13 << true;
+    QTest::newRow("2026 Wed 18 Feb, Масленица") << 2026 << 2 << 18 << false;
+    QTest::newRow("2026 Fri 17 Apr, Светлая седмица") << 2026 << 4 << 17 << false;
+    QTest::newRow("2026 Fri 24 Apr") << 2026 << 4 << 24 << true;
+    QTest::newRow("2026 Wed 3 Jun, Троицкая седмица") << 2026 << 6 << 3 << false;
+    QTest::newRow("2026 Wed 16 Sep") << 2026 << 9 << 16 << true;
+}
+
+void TestYear::wednesdayAndFridayFasts() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(bool, fast);
+    const std::int32_t number = Day(year, month, day);
+    QCOMPARE(engine::IsFastDay(number), fast);
+    // And the page tints it so.
+    const QRectF page(0, 0, 1240, 1754);
+    const QImage image = PageImage(year, {}, page);
+    QCOMPARE(SignsIn(image, CellOf(page, year, number)).tint, fast);
+}
+
+// Every sign of the page where the engine puts it and nowhere else: each
+// day's cell, the weekdays' heading row, and the legend's samples, which are
+// the signs the days carry.
+void TestYear::signsWhereTheEngineSays_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QRectF>("page");
+    QTest::newRow("2027 portrait") << 2027 << QRectF(0, 0, 1240, 1754);
+    QTest::newRow("1918 portrait") << 1918 << QRectF(0, 0, 1240, 1754);
+    QTest::newRow("2101 landscape") << 2101 << QRectF(0, 0, 1754, 1240);
+}
+
+void TestYear::signsWhereTheEngineSays() {
+    QFETCH(int, year);
+    QFETCH(QRectF, page);
+    const QImage image = PageImage(year, {}, page);
+    int rings = 0, dots = 0, fasts = 0;
+    std::map<std::pair<int, int>, QRectF> headings; // (month, weekday) -> the cell above the month's first week
+    for (const core::YearPageCell& cell : core::YearPageCells(page, year, {})) {
+        const engine::DayMarks marks = engine::MarksOfDay(cell.dayNumber);
+        const bool sunday = engine::WeekdayOfNumber(cell.dayNumber) == 1;
+        const bool high = marks.pascha || marks.twelve;
+        const CellSigns expected{sunday || high || marks.great, marks.great && !high, engine::IsFastDay(cell.dayNumber),
+                                 marks.continuousWeek, marks.parentalSaturday};
+        const CellSigns seen = SignsIn(image, cell.rect);
+        QVERIFY2(seen == expected, qPrintable(core::DaySentence(cell.dayNumber) + QStringLiteral(": ") + Described(seen) +
+                                              QStringLiteral(" / expected ") + Described(expected)));
+        rings += expected.ring;
+        dots += expected.dot;
+        fasts += expected.tint;
+        const engine::CivilDate date = engine::DateFromDayNumber(cell.dayNumber);
+        const int weekday = (engine::WeekdayOfNumber(cell.dayNumber) + 5) % 7; // Monday 0
+        auto key = std::make_pair(date.month, weekday);
+        if (!headings.count(key) || cell.rect.top() < headings[key].top()) headings[key] = cell.rect;
+    }
+    QVERIFY(rings >= 3 && dots >= 6 && fasts > 150);
+    // The weekdays' row: grey letters, Вс in red, no other sign.
+    double rowTop = 1e9;
+    for (const auto& [key, rect] : headings) rowTop = std::min(rowTop, rect.top());
+    for (auto& [key, rect] : headings) {
+        // The heading row stands one row above the month's first week.
+        double first = 1e9;
+        for (const auto& [other, r] : headings)
+            if (other.first == key.first) first = std::min(first, r.top());
+        const QRectF heading = rect.translated(0, first - rect.top() - rect.height());
+        const CellSigns seen = SignsIn(image, heading);
+        QVERIFY2(!seen.tint && !seen.green && !seen.dot && !seen.ring && seen.red == (key.second == 6),
+                 qPrintable(QStringLiteral("month %1 weekday %2: ").arg(key.first).arg(key.second) + Described(seen)));
+    }
+    // The legend's samples carry exactly the signs they stand for.
+    const auto legend = core::YearPageLegendCells(page, year, {});
+    QCOMPARE(int(legend.size()), 6);
+    for (const core::YearPageLegendCell& sample : legend) {
+        using S = core::YearPageSign;
+        const CellSigns expected{sample.sign == S::Sunday || sample.sign == S::HighFeast || sample.sign == S::GreatFeast,
+                                 sample.sign == S::GreatFeast, sample.sign == S::Fast, sample.sign == S::ContinuousWeek,
+                                 sample.sign == S::Parental};
+        const CellSigns seen = SignsIn(image, sample.rect);
+        QVERIFY2(seen == expected, qPrintable(QStringLiteral("sample %1: ").arg(int(sample.sign)) + Described(seen)));
+    }
+    // Пасха and the twelve feasts stand out from a plain Sunday by their weight:
+    // more red in the same two figures.
+    const std::int32_t easter = engine::EasterDayNumber(year);
+    if (engine::DateFromDayNumber(easter).year == year) {
+        const std::int32_t plain = easter + 14; // the Sunday of the myrrh-bearers, no feast
+        const int bold = CountPixels(image, CellOf(page, year, easter).toAlignedRect(), IsRed);
+        const int thin = CountPixels(image, CellOf(page, year, plain).toAlignedRect(), IsRed);
+        const int boldDay = engine::DateFromDayNumber(easter).day, thinDay = engine::DateFromDayNumber(plain).day;
+        if ((boldDay >= 10) == (thinDay >= 10)) QVERIFY2(bold > thin * 1.15, qPrintable(QStringLiteral("%1 / %2").arg(bold).arg(thin)));
+    }
+}
+
+// The parental Saturday's dot on an A4 page is at least 1.5 mm across.
+void TestYear::parentalSignOnPaper() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("year.pdf"));
+    const platform::Status written = core::WriteYearPdf(path, 2027);
+    QVERIFY2(written, qPrintable(written.error()));
+    const int dpi = 300;
+    const QString base = folder.filePath(QStringLiteral("page"));
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                      QStringLiteral("-singlefile"), path, base});
+    const QImage image(base + QStringLiteral(".png"));
+    QVERIFY(!image.isNull());
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+    const QRect paint = layout.paintRectPixels(dpi);
+    const QRectF page(0, 0, paint.width(), paint.height());
+    // Троицкая родительская суббота, 19 June 2027: the dark pixels of its corner.
+    const QRectF cell = CellOf(page, 2027, Day(2027, 6, 19)).translated(paint.topLeft());
+    const QRect corner = QRectF(cell.right() - 0.45 * cell.height(), cell.top(), 0.45 * cell.height(), 0.45 * cell.height())
+                             .toAlignedRect();
+    int left = 1 << 30, right = -1;
+    for (int y = corner.top(); y <= corner.bottom(); ++y)
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            if (IsDark(image.pixelColor(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    const double millimetres = (right - left + 1) * 25.4 / dpi;
+    qInfo("the parental Saturday's dot: %.2f mm", millimetres);
+    QVERIFY2(millimetres >= 1.5, qPrintable(QString::number(millimetres)));
+}
+
+// The window lists the year as the page does, shows its legend in the
+// desktop's small font or larger, and turns a year with its list within a
+// frame of a 60 Hz screen.
+void TestYear::windowListAndStep() {
+    AppFixture app(QDate(2027, 5, 2));
+    MainForm->Year1->trigger();
+    TYearForm* form = MainForm->YearForm;
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    for (const core::YearListRow& row : core::YearListRows(2027))
+        QVERIFY2(form->ListLabel->text().contains(row.text.toHtmlEscaped()), qPrintable(row.text));
+    QVERIFY(form->ListLabel->text().contains(QStringLiteral("В 2027 году дважды")));
+    // The legend stands whole in its widget, «сегодня» among its entries while today is shown.
+    const auto samples = core::YearPageLegendCells(QRectF(form->Legend->rect()), 2027, form->Legend->Options());
+    QCOMPARE(int(samples.size()), 7);
+    for (const core::YearPageLegendCell& sample : samples) QVERIFY(QRectF(form->Legend->rect()).contains(sample.rect));
+    QVERIFY(form->Legend->Options().textPixels >=
+            QFontInfo(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont)).pixelSize());
+
+    QList<qint64> steps;
+    for (int i = 0; i < 21; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(form->Grid, Qt::Key_PageDown);
+        form->repaint();
+        steps << timer.nsecsElapsed() / 1000;
+    }
+    QCOMPARE(form->Year(), 2048);
+    QVERIFY(!form->ListLabel->text().contains(QStringLiteral("2027")));
+    std::sort(steps.begin(), steps.end());
+    qInfo("the year step with its list: %.1f ms (median of 21)", steps[10] / 1000.0);
+    QVERIFY(steps[10] <= 16000);
+    form->close();
+}
+
+// A month a page: twelve A4 landscape pages, each month's days Monday first
+// in the weekday Qt's own Julian or Gregorian calendar gives them, February
+// 1918 from the 14th; written whole through the one writer, from the command
+// line too.
+void TestYear::monthPages_data() {
+    QTest::addColumn<int>("year");
+    for (int year : {0, 1900, 1918, 2027, 2150, 99999}) QTest::newRow(qPrintable(QString::number(year))) << year;
+}
+
+void TestYear::monthPages() {
+    QFETCH(int, year);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("months.pdf"));
+    QElapsedTimer timer;
+    timer.start();
+    const platform::Status written = core::WriteMonthPagesPdf(path, year);
+    const qint64 ms = timer.elapsed();
+    QVERIFY2(written, qPrintable(written.error()));
+    qInfo("the month pages of %d: %lld bytes in %lld ms", year, QFileInfo(path).size(), ms);
+    QVERIFY(QFileInfo(path).size() <= 600 * 1024);
+    QVERIFY(ms <= 1000);
+    const QString info = Run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+12\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts"))), qPrintable(info));
+    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    const QStringList pages = text.split(QLatin1Char('\f'));
+    for (int month = 1; month <= 12; ++month)
+        QVERIFY2(pages.value(month - 1).contains(core::MonthPageTitle(year, month)), qPrintable(core::MonthPageTitle(year, month)));
+    QCOMPARE(text.contains(QStringLiteral("о старому стилю")), year < 1919);
+
+    const QRectF page(0, 0, 3508, 2480);
+    const QCalendar julian(QCalendar::System::Julian), gregorian(QCalendar::System::Gregorian);
+    for (int month = 1; month <= 12; ++month) {
+        const bool old = year < engine::SwitchYear || (year == engine::SwitchYear && month == 1);
+        const QCalendar& calendar = old ? julian : gregorian;
+        const std::vector<core::MonthPageCell> cells = core::MonthPageCells(page, year, month);
+        const int first = year == 1918 && month == 2 ? 14 : 1;
+        const int length = calendar.daysInMonth(month, year == 0 ? -1 : year);
+        QCOMPARE(int(cells.size()), length - first + 1);
+        const double width = cells.front().rect.width();
+        double left = 1e9;
+        for (const core::MonthPageCell& cell : cells) left = std::min(left, cell.rect.left() - (cell.column - 1) * width);
+        for (int i = 0; i < int(cells.size()); ++i) {
+            const core::MonthPageCell& cell = cells[std::size_t(i)];
+            QCOMPARE(cell.dayNumber, Day(year, month, first + i));
+            const QDate date = QtDate(calendar, year, month, first + i);
+            // Monday in the first column, Sunday in the last.
+            QCOMPARE(cell.column, date.dayOfWeek(calendar));
+            QVERIFY(std::abs(cell.rect.left() - (left + (cell.column - 1) * width)) < 0.5);
+            QVERIFY(page.contains(cell.rect));
+            if (i > 0 && cell.column != 1) QCOMPARE(cell.rect.top(), cells[std::size_t(i - 1)].rect.top());
+        }
+    }
+
+    // The command line writes the same pages.
+    const QString byCommand = folder.filePath(QStringLiteral("command.pdf"));
+    const CommandResult run = RunProgram({QStringLiteral("--pdf"), byCommand, QStringLiteral("--year"),
+                                          QString::number(year), QStringLiteral("--months")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(Run(QStringLiteral("pdfinfo"), {byCommand}).contains(QRegularExpression(QStringLiteral("Pages:\\s+12\\n"))));
+    QCOMPARE(Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), byCommand, QStringLiteral("-")}), text);
+}
+
+// The names of a day in its own cell, read from the page by the cell's
+// rectangle: the day's feast by its short name, its name days from the one
+// name-day function, so that after 2100 a name moves with the lag.
+void TestYear::monthPageNames_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("25 January 2027, Татьяна") << 2027 << 1 << 25 << "Татьяна" << "";
+    QTest::newRow("7 January 2027, Рождество") << 2027 << 1 << 7 << "Рождество" << "Татьяна";
+    QTest::newRow("26 January 2150: Татьяна a day later") << 2150 << 1 << 26 << "Татьяна" << "";
+    QTest::newRow("25 January 2150: not yet") << 2150 << 1 << 25 << "" << "Татьяна";
+    QTest::newRow("Пасха 2027") << 2027 << 5 << 2 << "Пасха" << "";
+    QTest::newRow("Покров 2027") << 2027 << 10 << 14 << "Покров" << "";
+    QTest::newRow("Великий пост begins, 15 March 2027") << 2027 << 3 << 15 << "Великий пост" << "";
+    QTest::newRow("the fast's second day is not named") << 2027 << 3 << 16 << "" << "Великий пост";
+    QTest::newRow("Вербное 2027") << 2027 << 4 << 25 << "Вербное" << "";
+    QTest::newRow("Петра и Павла 1900, Julian 29 June") << 1900 << 6 << 29 << "Петра и Павла" << "";
+}
+
+void TestYear::monthPageNames() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QString, present);
+    QFETCH(QString, absent);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("months.pdf"));
+    QVERIFY(core::WriteMonthPagesPdf(path, year));
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+    const QRect paint = layout.paintRectPixels(300);
+    const std::int32_t number = Day(year, month, day);
+    QRectF cell;
+    for (const core::MonthPageCell& c : core::MonthPageCells(QRectF(0, 0, paint.width(), paint.height()), year, month))
+        if (c.dayNumber == number) cell = c.rect.translated(paint.topLeft());
+    QVERIFY(!cell.isEmpty());
+    // pdftotext crops in points at 72 per inch.
+    const double k = 72.0 / 300;
+    const QString words = Run(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-f"), QString::number(month), QStringLiteral("-l"), QString::number(month),
+                               QStringLiteral("-x"), QString::number(int(cell.left() * k + 1)), QStringLiteral("-y"),
+                               QString::number(int(cell.top() * k + 1)), QStringLiteral("-W"),
+                               QString::number(int(cell.width() * k - 2)), QStringLiteral("-H"),
+                               QString::number(int(cell.height() * k - 2)), path, QStringLiteral("-")})
+                              .simplified();
+    QVERIFY2(words.startsWith(QString::number(day)), qPrintable(words));
+    if (!present.isEmpty()) QVERIFY2(words.contains(present), qPrintable(words));
+    if (!absent.isEmpty()) QVERIFY2(!words.contains(absent), qPrintable(words));
+    // The names are the day's own, whatever its year.
+    const QString names = QString::fromUtf8(almanac::NameDaysOfDay(number).data(), qsizetype(almanac::NameDaysOfDay(number).size()));
+    if (names != QString::fromUtf8(almanac::NoNameDays.data(), qsizetype(almanac::NoNameDays.size())))
+        QVERIFY2(words.contains(names.section(QLatin1Char(','), 0, 0).trimmed()), qPrintable(words + QStringLiteral(" / ") + names));
 }
 
 void TestYear::pdfRefused_data() {
@@ -597,8 +1033,7 @@ void TestYear::windowClickAndDark() {
         TYearForm* form = MainForm->YearForm;
         QVERIFY(QTest::qWaitForWindowExposed(form));
         // A click on 14 October shows its card.
-        core::YearPageOptions options;
-        options.title = false;
+        const core::YearPageOptions options = form->Grid->Options();
         const QRectF cell = CellOf(QRectF(form->Grid->rect()), 2027, Day(2027, 10, 14), options);
         QVERIFY(!cell.isEmpty());
         QTest::mouseClick(form->Grid, Qt::LeftButton, {}, cell.center().toPoint());
@@ -630,9 +1065,7 @@ QDate ProgramDate(std::int32_t dayNumber) {
 
 // Whether today's blue ring is drawn around a day of the grid.
 bool Ringed(TYearForm* form, std::int32_t dayNumber) {
-    core::YearPageOptions options;
-    options.title = false;
-    const QRect cell = CellOf(QRectF(form->Grid->rect()), form->Year(), dayNumber, options).toAlignedRect();
+    const QRect cell = CellOf(QRectF(form->Grid->rect()), form->Year(), dayNumber, form->Grid->Options()).toAlignedRect();
     if (cell.isEmpty()) return false;
     const QImage shot = form->Grid->grab().toImage();
     return CountPixels(shot, cell, [](const QColor& c) { return c.blue() > 140 && c.red() < 80; }) > 5;
@@ -990,6 +1423,10 @@ void TestYear::commandLine_data() {
     QTest::newRow("no file") << QStringList{"--year", "2027"} << false;
     QTest::newRow("a folder that does not exist") << QStringList{"--pdf", "FILE/missing/x.pdf"} << false;
     QTest::newRow("an unknown option") << QStringList{"--pdf", "FILE", "--yaer", "2027"} << false;
+    QTest::newRow("a month a page") << QStringList{"--months", "--pdf", "FILE", "--year", "2150"} << true;
+    QTest::newRow("months without --pdf") << QStringList{"--months", "--year", "2027"} << false;
+    QTest::newRow("months with a value") << QStringList{"--pdf", "FILE", "--months=12"} << false;
+    QTest::newRow("months of a year out of range") << QStringList{"--pdf", "FILE", "--months", "--year", "100000"} << false;
 }
 
 void TestYear::commandLine() {
@@ -1013,7 +1450,8 @@ void TestYear::commandLine() {
     }
     const CommandResult help = RunProgram({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.contains(QStringLiteral("--pdf")) && help.out.contains(QStringLiteral("--year")));
+    QVERIFY(help.out.contains(QStringLiteral("--pdf")) && help.out.contains(QStringLiteral("--year")) &&
+            help.out.contains(QStringLiteral("--months")));
 }
 
 int main(int argc, char** argv) {
