@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -180,6 +181,16 @@ void TYearForm::CreateControls() {
     CardLabel->setMargin(8);
     CardLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
+    // On a low screen the card scrolls rather than making the window taller
+    // than the screen: its buttons stay in view.
+    CardArea = new QScrollArea(this);
+    CardArea->setObjectName(QStringLiteral("CardArea"));
+    CardArea->setFrameShape(QFrame::NoFrame);
+    CardArea->setWidget(CardLabel);
+    CardArea->setWidgetResizable(true);
+    CardArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CardArea->setFixedWidth(CardLabel->width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+
     Legend = new TYearLegend(this);
 
     // The year's feasts and fasts, as the printed page lists them under the months.
@@ -195,7 +206,7 @@ void TYearForm::CreateControls() {
     ListArea->setWidget(ListLabel);
     ListArea->setWidgetResizable(true);
     ListArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListArea->setFixedWidth(CardLabel->width());
+    ListArea->setFixedWidth(CardArea->width());
 
     // The window's own help: the keys of the grid, in one line under it.
     HintLabel = new QLabel(YearHintText(), this);
@@ -225,7 +236,7 @@ void TYearForm::CreateControls() {
     auto* middle = new QHBoxLayout;
     middle->addWidget(Grid, 1);
     auto* side = new QVBoxLayout;
-    side->addWidget(CardLabel);
+    side->addWidget(CardArea);
     side->addWidget(ListArea, 1);
     middle->addLayout(side);
     auto* bottom = new QHBoxLayout;

@@ -61,7 +61,9 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override { return {620, heightForWidth(620)}; }
-    QSize minimumSizeHint() const override { return {300, heightForWidth(420)}; }
+    // Never narrower than its usual width, so never taller than there: a
+    // legend wrapped into columns would make the window taller than a low screen.
+    QSize minimumSizeHint() const override { return {620, heightForWidth(620)}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,6 +84,7 @@ public:
     TYearGrid* Grid;
     TYearLegend* Legend;
     QLabel* CardLabel;
+    QScrollArea* CardArea; // the card, scrolled where the window is low
     QScrollArea* ListArea;
     QLabel* ListLabel = nullptr; // the year's feasts and fasts
     QLabel* HintLabel;

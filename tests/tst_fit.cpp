@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QLayout>
 #include <QTest>
 
 #include <cstdlib>
@@ -172,6 +173,8 @@ void TestFit::everyWindowWhole() {
     for (const ProgramWindow& entry : WindowList()) {
         QWidget* window = entry.open();
         if (window == MainForm || window->isVisible() || qobject_cast<TIcsBox*>(window)) continue;
+        // A window sized by its layout takes its size when the layout first runs.
+        if (window->layout()) window->layout()->activate();
         const QSize size = window->size();
         window->show();
         ExpectWhole(window);
