@@ -1,5 +1,6 @@
 #include "CommandRequest.h"
 
+#include "DaySheet.h"
 #include "IcsEvents.h"
 #include "Parsers.h"
 
@@ -48,6 +49,9 @@ constexpr std::array OurOptions{
     OurOption{QLatin1StringView("to"), {}, true},
     OurOption{QLatin1StringView("pdf"), {}, true},
     OurOption{QLatin1StringView("year"), {}, true},
+    OurOption{QLatin1StringView("day"), {}, false}, // its date, if any, is the one argument after it
+    OurOption{QLatin1StringView("city"), {}, true},
+    OurOption{QLatin1StringView("json"), {}, false},
 };
 
 // The option of ours an argument names in its long form ("--ics",
@@ -91,6 +95,28 @@ std::optional<QString> UnexpectedValueOption(const QStringList& arguments) {
     return std::nullopt;
 }
 
+// --day [ДАТА] [--city ГОРОД] [--json], alone: its one argument is the date.
+Result<CommandRequest> DayRequestOf(const QCommandLineParser& parser) {
+    for (const QLatin1StringView other : {QLatin1StringView("ics"), QLatin1StringView("pdf"), QLatin1StringView("from"),
+                                          QLatin1StringView("to"), QLatin1StringView("year")})
+        if (parser.isSet(other)) return Fail(QStringLiteral("«--day» и «--%1» — за один запуск только одно").arg(other));
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) return Fail(QStringLiteral("лишний аргумент «%1»").arg(positional.at(1)));
+    DayRequest request;
+    if (!positional.isEmpty()) {
+        const Result<std::int32_t> day = ParseSheetDate(positional.constFirst());
+        if (!day) return Fail(day.error());
+        request.dayNumber = *day;
+    }
+    if (parser.isSet(QStringLiteral("city"))) {
+        const sky::City* city = sky::CityNamed(parser.value(QStringLiteral("city")));
+        if (!city) return Fail(UnknownCityText(parser.value(QStringLiteral("city"))));
+        request.city = city->name;
+    }
+    request.json = parser.isSet(QStringLiteral("json"));
+    return CommandRequest(request);
+}
+
 // Our own options, from the arguments that are not Qt's.
 Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -121,6 +147,9 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
             return Fail(QStringLiteral("у «%1» не бывает значения").arg(*option));
         return Fail(QStringLiteral("параметры не разобраны (%1)").arg(parser.errorText()));
     }
+    if (parser.isSet(QStringLiteral("day"))) return DayRequestOf(parser);
+    if (parser.isSet(QStringLiteral("city")) || parser.isSet(QStringLiteral("json")))
+        return Fail(QStringLiteral("«--city» и «--json» относятся к «--day»"));
     if (!parser.positionalArguments().isEmpty())
         return Fail(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst()));
     for (const OurOption& option : OurOptions)

@@ -192,6 +192,45 @@ std::vector<const City*> FindCities(QStringView typed) {
     return cities;
 }
 
+namespace {
+// How many letters must change, be added or be dropped to turn one text into the other.
+int EditDistance(const QString& a, const QString& b) {
+    std::vector<int> row(static_cast<std::size_t>(b.size()) + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = static_cast<int>(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[static_cast<std::size_t>(j)];
+            row[static_cast<std::size_t>(j)] = std::min({above + 1, row[static_cast<std::size_t>(j - 1)] + 1,
+                                                         diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+} // namespace
+
+std::vector<const City*> NearestCities(QStringView typed, std::size_t count) {
+    std::vector<const City*> nearest = FindCities(typed);
+    if (nearest.size() >= count) {
+        nearest.resize(count);
+        return nearest;
+    }
+    // A typed text longer than any name is cut, so the search stays short.
+    const QString wanted = Folded(typed.trimmed().left(64));
+    std::vector<std::pair<int, const City*>> ranked;
+    for (const City& city : kCities)
+        if (std::find(nearest.begin(), nearest.end(), &city) == nearest.end())
+            ranked.emplace_back(EditDistance(Folded(city.name), wanted), &city);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, city] : ranked) {
+        if (nearest.size() >= count) break;
+        nearest.push_back(city);
+    }
+    return nearest;
+}
+
 const City* CityNamed(QStringView name) {
     const QString wanted = Folded(name.trimmed());
     for (const City& city : kCities)

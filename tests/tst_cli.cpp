@@ -36,6 +36,7 @@ QString Described(const CommandRequest& request) {
         QString operator()(const PdfRequest& r) const {
             return QStringLiteral("pdf %1 %2").arg(r.path, r.year ? QString::number(*r.year) : QStringLiteral("clock"));
         }
+        QString operator()(const DayRequest&) const { return QStringLiteral("day"); }
     };
     return std::visit(Describe{}, request);
 }
