@@ -41,8 +41,14 @@ _tarvel_calendar() {
         --from|--to|--year)
             COMPREPLY=($(compgen -W "$(date +%Y)" -- "$cur"))
             return ;;
+        # A date of the sheet is optional: today's, or the options again.
+        --day)
+            COMPREPLY=($(compgen -W "$(date +%d.%m.%Y) --city --json" -- "$cur"))
+            return ;;
+        # The cities are the program's own list; no name is guessed here.
+        --city) return ;;
     esac
     $split && return
-    COMPREPLY=($(compgen -W '--ics --from --to --pdf --year --help --version' -- "$cur"))
+    COMPREPLY=($(compgen -W '--ics --from --to --pdf --year --day --city --json --help --version' -- "$cur"))
 }
 complete -F _tarvel_calendar tarvel-calendar

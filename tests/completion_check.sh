@@ -57,7 +57,9 @@ check() {
 
 ics='Православный календарь 2027–2036.ics'
 check both "an option by its start" "--ics" tarvel-calendar --i
-check both "every option" "--from|--help|--ics|--pdf|--to|--version|--year" tarvel-calendar ''
+check both "every option" "--city|--day|--from|--help|--ics|--json|--pdf|--to|--version|--year" tarvel-calendar ''
+check both "today's date after --day" "$(date +%d.%m.%Y)" tarvel-calendar --day "$(date +%d)"
+check both "--json after --day" "--json" tarvel-calendar --day --j
 check both "a name with blanks stays whole" "$ics" tarvel-calendar --ics Пр
 check both "the export's files and folders" "church.ics|Мои документы|$ics" tarvel-calendar --ics ''
 check both "--ics= completes the file after it" "church.ics|Мои документы|$ics" tarvel-calendar --ics = ''

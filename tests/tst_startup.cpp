@@ -115,7 +115,7 @@ void TestStartup::startLoadsNeitherPrintingNorExport() {
     AppFixture app(QDate(2024, 12, 14));
     MainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
-    for (const char* library : {"libQt6PrintSupport", "libcups", "tarvel-print", "libical", "tarvel-ics"})
+    for (const char* library : {"libQt6PrintSupport", "libcups", "tarvel-print", "libical", "tarvel-ics", "liberfa", "tarvel-sky"})
         QVERIFY2(MappedLibraries(QLatin1String(library)).isEmpty(), qPrintable(MappedLibraries(QLatin1String(library)).join(u' ')));
     // The first export loads its module, and libical with it.
     QTemporaryDir folder;
