@@ -5,6 +5,7 @@
 #include "MainUnit.h"
 #include "EasterUnit.h"
 #include "StyleUnit.h"
+#include "SheetUnit.h"
 #include "YearUnit.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -48,6 +49,8 @@ const auto kCommands = std::to_array<MainCommand>({
      "StyleForm", [] { return static_cast<QWidget*>(MainForm->StyleForm.get()); }},
     {M::File, nullptr, "Year1", "Календарь на &год...", "cal", kNoKey, &F::Year1, &F::Year1Click, {},
      "YearForm", [] { return static_cast<QWidget*>(MainForm->YearForm.get()); }},
+    {M::File, nullptr, "Sheet1", "&Листок календаря...", "cal", kNoKey, &F::Sheet1, &F::Sheet1Click, {},
+     "SheetForm", [] { return static_cast<QWidget*>(MainForm->SheetForm.get()); }},
     {M::File, nullptr, "Ics1", "&Экспорт в iCalendar...", "easter", kNoKey, &F::Ics1, &F::Ics1Click, {},
      "IcsBox", IcsBoxAsTheCommandMakesIt},
     {M::File, nullptr, "Repl1", "&Реплика дня", "repl", kNoKey, &F::Repl1, &F::Repl1Click, {}},

@@ -13,6 +13,7 @@
 #include "RepUnit.h"
 #include "SheetPicture.h"
 #include "StyleUnit.h"
+#include "SheetUnit.h"
 #include "YearUnit.h"
 #include "TarvelIdentity.h"
 #include "core/Text.h"
@@ -292,6 +293,8 @@ void TMainForm::Ics1Click() { ExportToIcs(this, platform::ReadClock().year); }
 void TMainForm::Easter1Click() { OpenOwnWindow(EasterForm, this, &TEasterForm::ShowYear, TodayYear); }
 void TMainForm::Style1Click() { OpenOwnWindow(StyleForm, this, &TStyleForm::ShowDay, TodayNumber); }
 void TMainForm::Year1Click() { OpenOwnWindow(YearForm, this, &TYearForm::ShowToday, TodayNumber); }
+
+void TMainForm::Sheet1Click() { OpenOwnWindow(SheetForm, this, &TSheetForm::ShowToday, TodayNumber); }
 void TMainForm::Repl1Click() { RepBox->exec(); }
 void TMainForm::Exit1Click() { close(); }
 void TMainForm::Contents1Click() { platform::Present(HelpBox); }

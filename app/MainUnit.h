@@ -33,6 +33,7 @@ class QToolButton;
 class TEasterForm;
 class TStyleForm;
 class TYearForm;
+class TSheetForm;
 
 // The program's name, its title and the caption of its main window.
 QString ApplicationTitleText();
@@ -62,6 +63,7 @@ public:
     OnFirstUse<TEasterForm> EasterForm;
     OnFirstUse<TStyleForm> StyleForm;
     OnFirstUse<TYearForm> YearForm;
+    OnFirstUse<TSheetForm> SheetForm;
     // Today as the clock gave it at start-up, and the date dialog's first year
     // and month (all zero when the clock was outside the calendar's years).
     engine::TDateState StartState;
@@ -76,6 +78,7 @@ public:
     QAction* Today1;
     QAction* Easter1;
     QAction* Year1;
+    QAction* Sheet1;
     QAction* Ics1;
     QAction* Style1;
     QAction* Repl1;
@@ -92,6 +95,7 @@ public:
     void Today1Click();
     void Easter1Click();
     void Year1Click();
+    void Sheet1Click();
     void Ics1Click();
     void Style1Click();
     void Repl1Click();
