@@ -1,5 +1,6 @@
 #include "SheetUnit.h"
 
+#include "Accessibility.h"
 #include "CopyKeys.h"
 #include "core/Text.h"
 #include "engine/CalendarRules.h"
@@ -71,6 +72,8 @@ TSheetForm::TSheetForm(QWidget* parent) : QDialog(parent) {
     Paper->setFrameShape(QFrame::Box);
     Paper->setAutoFillBackground(true);
     Paper->setFocusPolicy(Qt::StrongFocus);
+    // A screen reader meets the sheet as its text, not as a frame.
+    SetAccessibleRole(Paper, QAccessible::StaticText);
     DayLabel = PaperLabel(Paper, 72, true);
     MonthLabel = PaperLabel(Paper, 16, true);
     WeekdayLabel = PaperLabel(Paper, 14, false);

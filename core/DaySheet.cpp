@@ -56,11 +56,12 @@ struct LocalMinute {
 };
 
 LocalMinute MinuteOf(const sky::LocalMoment& moment) {
-    const std::int64_t local = moment.SecsSinceEpoch() + moment.offsetSeconds + 30;
-    const std::int64_t minutes = local / 60 - (local % 60 < 0 ? 1 : 0);
-    const QDateTime at = QDateTime::fromSecsSinceEpoch(minutes * 60, QTimeZone::utc());
+    const QDateTime at = moment.Local().addSecs(30);
     const QDate date = at.date();
-    return {{date.year() < 0 ? date.year() + 1 : date.year(), date.month(), date.day()}, moment.HoursMinutes()};
+    const QTime time = at.time();
+    // QDate has no year 0: its year -1 is the astronomers' year 0.
+    return {{date.year() < 0 ? date.year() + 1 : date.year(), date.month(), date.day()},
+            TwoDigits(time.hour()) + u':' + TwoDigits(time.minute())};
 }
 
 // «2027-01-07T23:24+03:00».

@@ -350,7 +350,7 @@ void TestStartup::menusInOrder() {
         return names;
     };
     QCOMPARE(items(MainForm->File1), (QStringList{"Week1", "Days1", "Cal1", "Today1", "Easter1", "Style1", "Year1",
-                                                  "Ics1", "Repl1", "-N1", "Exit1"}));
+                                                  "Sheet1", "Ics1", "Repl1", "-N1", "Exit1"}));
     QCOMPARE(items(MainForm->Help1), (QStringList{"Contents1", "-N2", "About1", "Home1", "N3"}));
     QCOMPARE(MainForm->MainMenu1->actions(), (QList<QAction*>{MainForm->File1->menuAction(), MainForm->Help1->menuAction()}));
 }
