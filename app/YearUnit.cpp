@@ -2,13 +2,16 @@
 
 #include "YearField.h"
 
+#include "MainUnit.h"
 #include "Messages.h"
+#include "SheetUnit.h"
 #include "core/DayCard.h"
 #include "core/YearPage.h"
 #include "engine/CalendarRules.h"
 #include "engine/DayNumber.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
+#include "platform/Stacking.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -127,6 +130,19 @@ void TYearForm::CreateControls() {
     CardLabel->setMargin(8);
     CardLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
+    SheetButton = new QPushButton(QStringLiteral("&Листок"), this);
+    SheetButton->setObjectName(QStringLiteral("SheetButton"));
+    SheetButton->setAccessibleDescription(QStringLiteral("Открыть выбранный день листком календаря"));
+    connect(SheetButton, &QPushButton::clicked, this, [this] {
+        platform::RunGuarded([this] {
+            const platform::Today today = platform::ReadClock();
+            TSheetForm* sheet = MainForm->SheetForm.get();
+            sheet->ShowToday(engine::DayNumber(today.year, today.month, today.day));
+            sheet->ShowDay(Selected());
+            platform::PresentBeside(sheet, MainForm);
+        });
+    });
+
     // The window's own help: the keys of the grid, in one line under it.
     HintLabel = new QLabel(YearHintText(), this);
     HintLabel->setObjectName(QStringLiteral("HintLabel"));
@@ -141,7 +157,7 @@ void TYearForm::CreateControls() {
     CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     // Enter belongs to the grid and the year field: it must not press a button.
-    for (QPushButton* button : {PrintButton, PdfButton, CloseButton}) button->setAutoDefault(false);
+    for (QPushButton* button : {PrintButton, PdfButton, CloseButton, SheetButton}) button->setAutoDefault(false);
     platform::ConnectGuarded(PrintButton, &QPushButton::clicked, this, &TYearForm::PrintYear);
     platform::ConnectGuarded(PdfButton, &QPushButton::clicked, this, &TYearForm::SavePdf);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -150,7 +166,10 @@ void TYearForm::CreateControls() {
     top->addStretch(1);
     auto* middle = new QHBoxLayout;
     middle->addWidget(Grid, 1);
-    middle->addWidget(CardLabel);
+    auto* card = new QVBoxLayout;
+    card->addWidget(CardLabel, 1);
+    card->addWidget(SheetButton);
+    middle->addLayout(card);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(PrintButton);
     bottom->addWidget(PdfButton);
@@ -165,7 +184,8 @@ void TYearForm::CreateControls() {
     setTabOrder(YearField, NextButton);
     setTabOrder(NextButton, Grid);
     setTabOrder(Grid, CardLabel);
-    setTabOrder(CardLabel, PrintButton);
+    setTabOrder(CardLabel, SheetButton);
+    setTabOrder(SheetButton, PrintButton);
     setTabOrder(PrintButton, PdfButton);
     setTabOrder(PdfButton, CloseButton);
     setTabOrder(CloseButton, PrevButton);

@@ -57,6 +57,7 @@ public:
     QToolButton* NextButton;
     TYearGrid* Grid;
     QLabel* CardLabel;
+    QPushButton* SheetButton; // the chosen day as a tear-off sheet
     QLabel* HintLabel;
     QPushButton* PrintButton;
     QPushButton* PdfButton;

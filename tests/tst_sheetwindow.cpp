@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "MainUnit.h"
 #include "SheetUnit.h"
+#include "YearUnit.h"
 #include "core/DaySheet.h"
 #include "engine/DayNumber.h"
 #include "platform/Look.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -27,6 +29,7 @@ private slots:
     void copiesAndReads();
     void paperInADarkPalette();
     void cityChosenIsRemembered();
+    void fromTheYearsCard();
 
 private:
     QTemporaryDir config_;
@@ -117,6 +120,23 @@ void TestSheetWindow::cityChosenIsRemembered() {
     emit sheet->CityBox->activated(murmansk);
     QVERIFY(sheet->BodyLabel->text().contains(QStringLiteral("Солнце не заходит")));
     QCOMPARE(core::SheetCity().name, QStringLiteral("Мурманск"));
+}
+
+// The year window's «Листок» opens the sheet on the day chosen there; Home
+// still comes back to today.
+void TestSheetWindow::fromTheYearsCard() {
+    AppFixture app(QDate(2027, 5, 2));
+    MainForm->Year1->trigger();
+    TYearForm* year = MainForm->YearForm;
+    year->SelectDay(engine::DayNumber(2027, 12, 25));
+    if (qEnvironmentVariableIsSet("TARVEL_SHEET_PICTURES"))
+        year->grab().save(qEnvironmentVariable("TARVEL_SHEET_PICTURES") + QStringLiteral("/year-card.png"));
+    year->SheetButton->click();
+    TSheetForm* sheet = MainForm->SheetForm;
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->Day(), engine::DayNumber(2027, 12, 25));
+    QTest::keyClick(sheet->Paper, Qt::Key_Home);
+    QCOMPARE(sheet->Day(), engine::DayNumber(2027, 5, 2));
 }
 
 QTEST_MAIN(TestSheetWindow)
