@@ -7,6 +7,7 @@
 #include "StyleUnit.h"
 #include "BetweenUnit.h"
 #include "NamesUnit.h"
+#include "SheetUnit.h"
 #include "YearUnit.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -54,6 +55,8 @@ const auto kCommands = std::to_array<MainCommand>({
      "BetweenForm", [] { return static_cast<QWidget*>(MainForm->BetweenForm.get()); }},
     {M::File, nullptr, "Names1", "&Именины по имени...", "today", kNoKey, &F::Names1, &F::Names1Click, {},
      "NamesForm", [] { return static_cast<QWidget*>(MainForm->NamesForm.get()); }},
+    {M::File, nullptr, "Sheet1", "&Листок календаря...", "cal", kNoKey, &F::Sheet1, &F::Sheet1Click, {},
+     "SheetForm", [] { return static_cast<QWidget*>(MainForm->SheetForm.get()); }},
     {M::File, nullptr, "Ics1", "&Экспорт в iCalendar...", "easter", kNoKey, &F::Ics1, &F::Ics1Click, {},
      "IcsBox", IcsBoxAsTheCommandMakesIt},
     {M::File, nullptr, "Repl1", "&Реплика дня", "repl", kNoKey, &F::Repl1, &F::Repl1Click, {}},

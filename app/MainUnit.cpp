@@ -15,6 +15,7 @@
 #include "StyleUnit.h"
 #include "BetweenUnit.h"
 #include "NamesUnit.h"
+#include "SheetUnit.h"
 #include "YearUnit.h"
 #include "TarvelIdentity.h"
 #include "core/Text.h"
@@ -304,6 +305,8 @@ void TMainForm::Names1Click() {
     OpenOwnWindow(NamesForm, this, &TNamesForm::ShowYear, TodayYear);
 }
 void TMainForm::Year1Click() { OpenOwnWindow(YearForm, this, &TYearForm::ShowToday, TodayNumber); }
+
+void TMainForm::Sheet1Click() { OpenOwnWindow(SheetForm, this, &TSheetForm::ShowToday, TodayNumber); }
 void TMainForm::Repl1Click() { RepBox->exec(); }
 void TMainForm::Exit1Click() { close(); }
 void TMainForm::Contents1Click() { platform::Present(HelpBox); }

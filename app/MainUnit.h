@@ -35,6 +35,7 @@ class TStyleForm;
 class TBetweenForm;
 class TNamesForm;
 class TYearForm;
+class TSheetForm;
 
 // The program's name, its title and the caption of its main window.
 QString ApplicationTitleText();
@@ -66,6 +67,7 @@ public:
     OnFirstUse<TBetweenForm> BetweenForm;
     OnFirstUse<TNamesForm> NamesForm;
     OnFirstUse<TYearForm> YearForm;
+    OnFirstUse<TSheetForm> SheetForm;
     // Today as the clock gave it at start-up, and the date dialog's first year
     // and month (all zero when the clock was outside the calendar's years).
     engine::TDateState StartState;
@@ -80,6 +82,7 @@ public:
     QAction* Today1;
     QAction* Easter1;
     QAction* Year1;
+    QAction* Sheet1;
     QAction* Ics1;
     QAction* Style1;
     QAction* Between1;
@@ -98,6 +101,7 @@ public:
     void Today1Click();
     void Easter1Click();
     void Year1Click();
+    void Sheet1Click();
     void Ics1Click();
     void Style1Click();
     void Between1Click();

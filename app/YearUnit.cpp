@@ -2,8 +2,10 @@
 
 #include "YearField.h"
 
+#include "MainUnit.h"
 #include "Messages.h"
 #include "core/ChurchYearText.h"
+#include "SheetUnit.h"
 #include "core/DayCard.h"
 #include "core/MonthPages.h"
 #include "core/YearPage.h"
@@ -11,6 +13,7 @@
 #include "engine/DayNumber.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
+#include "platform/Stacking.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
@@ -181,6 +184,19 @@ void TYearForm::CreateControls() {
     CardLabel->setMargin(8);
     CardLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
+    SheetButton = new QPushButton(QStringLiteral("&Листок"), this);
+    SheetButton->setObjectName(QStringLiteral("SheetButton"));
+    SheetButton->setAccessibleDescription(QStringLiteral("Открыть выбранный день листком календаря"));
+    connect(SheetButton, &QPushButton::clicked, this, [this] {
+        platform::RunGuarded([this] {
+            const platform::Today today = platform::ReadClock();
+            TSheetForm* sheet = MainForm->SheetForm.get();
+            sheet->ShowToday(engine::DayNumber(today.year, today.month, today.day));
+            sheet->ShowDay(Selected());
+            platform::PresentBeside(sheet, MainForm);
+        });
+    });
+
     // On a low screen the card scrolls rather than making the window taller
     // than the screen: its buttons stay in view.
     CardArea = new QScrollArea(this);
@@ -226,7 +242,7 @@ void TYearForm::CreateControls() {
     CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     // Enter belongs to the grid and the year field: it must not press a button.
-    for (QPushButton* button : {PrintButton, PdfButton, CloseButton}) button->setAutoDefault(false);
+    for (QPushButton* button : {PrintButton, PdfButton, CloseButton, SheetButton}) button->setAutoDefault(false);
     platform::ConnectGuarded(PrintButton, &QPushButton::clicked, this, &TYearForm::PrintYear);
     platform::ConnectGuarded(PdfButton, &QPushButton::clicked, this, &TYearForm::SavePdf);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -237,6 +253,7 @@ void TYearForm::CreateControls() {
     middle->addWidget(Grid, 1);
     auto* side = new QVBoxLayout;
     side->addWidget(CardArea);
+    side->addWidget(SheetButton);
     side->addWidget(ListArea, 1);
     middle->addLayout(side);
     auto* bottom = new QHBoxLayout;
@@ -255,7 +272,8 @@ void TYearForm::CreateControls() {
     setTabOrder(YearField, NextButton);
     setTabOrder(NextButton, Grid);
     setTabOrder(Grid, CardLabel);
-    setTabOrder(CardLabel, ListLabel);
+    setTabOrder(CardLabel, SheetButton);
+    setTabOrder(SheetButton, ListLabel);
     setTabOrder(ListLabel, PrintButton);
     setTabOrder(PrintButton, PdfButton);
     setTabOrder(PdfButton, MonthsBox);

@@ -87,6 +87,7 @@ public:
     QScrollArea* CardArea; // the card, scrolled where the window is low
     QScrollArea* ListArea;
     QLabel* ListLabel = nullptr; // the year's feasts and fasts
+    QPushButton* SheetButton; // the chosen day as a tear-off sheet
     QLabel* HintLabel;
     QPushButton* PrintButton;
     QPushButton* PdfButton;

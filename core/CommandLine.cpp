@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "CommandRequest.h"
+#include "DaySheet.h"
 #include "IcsExport.h"
 #include "MonthPages.h"
 #include "YearPage.h"
@@ -8,6 +9,8 @@
 #include "core/Text.h"
 #include "almanac/Almanac.h"
 
+#include "almanac/Almanac.h"
+#include "engine/DayNumber.h"
 #include "platform/Clock.h"
 #include "platform/SafeFile.h"
 
@@ -54,6 +57,12 @@ QString HelpText() {
         "  --pdf ФАЙЛ [--year ГОД] [--months]\n"
         "                    записать страницу года (по умолчанию текущего) в ФАЙЛ PDF;\n"
         "                    с --months — двенадцать страниц, месяц на странице, с именинами\n"
+        "  --day [ДАТА] [--city ГОРОД] [--json]\n"
+        "                    показать листок календаря на ДАТУ (по умолчанию сегодня):\n"
+        "                    восход и заход солнца и луны в ГОРОДЕ, седмицу и глас,\n"
+        "                    праздники, пост, именины; ДАТА как ДД.ММ.ГГГГ или ГГГГ-ММ-ДД\n"
+        "                    в стиле своего времени; без --city — выбранный в окне город\n"
+        "                    или город часового пояса; --json — одним объектом JSON\n"
         "\n%1\n"
         "  -h, --help        показать эту справку и выйти\n"
         "  -v, --version     показать версию и выйти\n"
@@ -188,6 +197,29 @@ public:
         }
         if (const platform::Status written = core::WriteYearPdf(request.path, *year); !written)
             return Failure(written.error());
+        return 0;
+    }
+
+    std::optional<int> operator()(const core::DayRequest& request) const {
+        // The sky's module is found beside the program, which needs the application's path.
+        const QCoreApplication application(argc_, argv_);
+        std::int32_t dayNumber = 0;
+        if (request.dayNumber) {
+            dayNumber = *request.dayNumber;
+        } else {
+            const platform::Result<platform::Today> today = platform::ReadToday();
+            if (!today) return Failure(today.error());
+            dayNumber = engine::DayNumber(today->year, today->month, today->day);
+        }
+        const sky::City* named = request.city.isEmpty() ? nullptr : sky::CityNamed(request.city);
+        almanac::FillAlmanac();
+        const core::DaySheet sheet = core::MakeDaySheet(dayNumber, named ? *named : core::SheetCity());
+        if (request.json) {
+            std::fwrite(core::DaySheetJson(sheet).constData(), 1, static_cast<std::size_t>(core::DaySheetJson(sheet).size()), stdout);
+            std::fflush(stdout);
+        } else {
+            Print(stdout, core::DaySheetLines(sheet).join(u'\n') + u'\n');
+        }
         return 0;
     }
 

@@ -1,5 +1,6 @@
 #include "CommandRequest.h"
 
+#include "DaySheet.h"
 #include "IcsEvents.h"
 #include "Parsers.h"
 
@@ -74,6 +75,8 @@ constexpr std::array OurOptions{
     OurOption{QLatin1StringView("inclusive"), {}, false},
     OurOption{QLatin1StringView("old-style"), {}, false},
     OurOption{QLatin1StringView("new-style"), {}, false},
+    OurOption{QLatin1StringView("day"), {}, false}, // its date, if any, is the one argument after it
+    OurOption{QLatin1StringView("city"), {}, true},
 };
 
 // The option of ours an argument names in its long form ("--ics",
@@ -117,6 +120,28 @@ std::optional<QString> UnexpectedValueOption(const QStringList& arguments) {
     return std::nullopt;
 }
 
+// --day [ДАТА] [--city ГОРОД] [--json], alone: its one argument is the date.
+Result<CommandRequest> DayRequestOf(const QCommandLineParser& parser) {
+    for (const QLatin1StringView other : {QLatin1StringView("ics"), QLatin1StringView("pdf"), QLatin1StringView("from"),
+                                          QLatin1StringView("to"), QLatin1StringView("year")})
+        if (parser.isSet(other)) return Fail(QStringLiteral("«--day» и «--%1» — за один запуск только одно").arg(other));
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) return Fail(QStringLiteral("лишний аргумент «%1»").arg(positional.at(1)));
+    DayRequest request;
+    if (!positional.isEmpty()) {
+        const Result<std::int32_t> day = ParseSheetDate(positional.constFirst());
+        if (!day) return Fail(day.error());
+        request.dayNumber = *day;
+    }
+    if (parser.isSet(QStringLiteral("city"))) {
+        const sky::City* city = sky::CityNamed(parser.value(QStringLiteral("city")));
+        if (!city) return Fail(UnknownCityText(parser.value(QStringLiteral("city"))));
+        request.city = city->name;
+    }
+    request.json = parser.isSet(QStringLiteral("json"));
+    return CommandRequest(request);
+}
+
 // Our own options, from the arguments that are not Qt's.
 Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -150,9 +175,16 @@ Result<CommandRequest> ParseOurOptions(const QStringList& arguments) {
     }
     // --help and --version win over a question, whose operands are then left unread.
     const bool helpOrVersion = parser.isSet(help) || parser.isSet(version);
+    if (!helpOrVersion && parser.isSet(QStringLiteral("day"))) {
+        if (AsksQuestion(parser))
+            return Fail(QStringLiteral("«--day» и другой вопрос — за один запуск только один вопрос"));
+        return DayRequestOf(parser);
+    }
+    if (!helpOrVersion && parser.isSet(QStringLiteral("city")))
+        return Fail(QStringLiteral("«--city» относится к «--day»"));
     const std::optional<Result<QuestionRequest>> question = helpOrVersion ? std::nullopt : ParseQuestion(parser);
     if (question) return *question ? Result<CommandRequest>(**question) : Fail(question->error());
-    if (!parser.positionalArguments().isEmpty() && !(helpOrVersion && AsksQuestion(parser)))
+    if (!parser.positionalArguments().isEmpty() && !(helpOrVersion && (AsksQuestion(parser) || parser.isSet(QStringLiteral("day")))))
         return Fail(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst()));
     for (const OurOption& option : OurOptions)
         if (option.value && parser.values(option.name).size() > 1)

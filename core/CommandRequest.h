@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <variant>
 
@@ -58,9 +59,18 @@ struct PdfRequest {
     friend bool operator==(const PdfRequest&, const PdfRequest&) = default;
 };
 
+// --day [ДАТА] [--city ГОРОД] [--json]: the day already checked; no day means
+// today, read when it runs, and no city the one remembered (or the zone's).
+struct DayRequest {
+    std::optional<std::int32_t> dayNumber;
+    QString city; // a name of the list, empty: none given
+    bool json = false;
+    friend bool operator==(const DayRequest&, const DayRequest&) = default;
+};
+
 using CommandRequest =
     std::variant<WindowsRequest, QtOptionsRequest, HelpRequest, VersionRequest, IcsRequest, PdfRequest,
-                 QuestionRequest>;
+                 QuestionRequest, DayRequest>;
 
 // The request of a command line (`arguments` as argv gives them, the
 // program's name first), or why it is none: the Russian words of a usage

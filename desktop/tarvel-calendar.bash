@@ -41,13 +41,19 @@ _tarvel_calendar() {
         --from|--to|--year|--calendar|--easter|--church-year)
             COMPREPLY=($(compgen -W "$(date +%Y)" -- "$cur"))
             return ;;
+        # A date of the sheet is optional: today's, or the options again.
+        --day)
+            COMPREPLY=($(compgen -W "$(date +%d.%m.%Y) --city --json" -- "$cur"))
+            return ;;
+        # The cities are the program's own list; no name is guessed here.
+        --city) return ;;
         --color)
             COMPREPLY=($(compgen -W 'auto always never' -- "$cur"))
             return ;;
     esac
     $split && return
-    COMPREPLY=($(compgen -W '--ics --from --to --pdf --year --months --weekday --days --between --add --month --calendar
-        --easter --church-year --names --name --json --color --inclusive --old-style --new-style --help --version' \
-        -- "$cur"))
+    COMPREPLY=($(compgen -W '--ics --from --to --pdf --year --months --day --city --weekday --days --between --add --month
+        --calendar --easter --church-year --names --name --json --color --inclusive --old-style --new-style --help
+        --version' -- "$cur"))
 }
 complete -F _tarvel_calendar tarvel-calendar

@@ -31,6 +31,11 @@ std::span<const City> Cities();
 // with the text, then the rest; an empty text finds nothing.
 std::vector<const City*> FindCities(QStringView typed);
 
+// Up to `count` cities whose names are nearest to what was typed, for the
+// reply to a name the list does not have: first those FindCities gives, then
+// the fewest letters changed, added or dropped.
+std::vector<const City*> NearestCities(QStringView typed, std::size_t count);
+
 // The city of that exact name (case and «ё» aside), or null.
 const City* CityNamed(QStringView name);
 

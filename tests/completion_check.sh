@@ -57,8 +57,10 @@ check() {
 
 ics='Православный календарь 2027–2036.ics'
 check both "an option by its start" "--ics" tarvel-calendar --ic
-check both "every option" "--add|--between|--calendar|--church-year|--color|--days|--easter|--from|--help|--ics|--inclusive|--json|--month|--months|--name|--names|--new-style|--old-style|--pdf|--to|--version|--weekday|--year" tarvel-calendar ''
+check both "every option" "--add|--between|--calendar|--church-year|--city|--color|--day|--days|--easter|--from|--help|--ics|--inclusive|--json|--month|--months|--name|--names|--new-style|--old-style|--pdf|--to|--version|--weekday|--year" tarvel-calendar ''
 check both "the choices of --color" "always|auto|never" tarvel-calendar --month --color ''
+check both "today's date after --day" "$(date +%d.%m.%Y)" tarvel-calendar --day "$(date +%d)"
+check both "--json after --day" "--json" tarvel-calendar --day --j
 check both "a name with blanks stays whole" "$ics" tarvel-calendar --ics Пр
 check both "the export's files and folders" "church.ics|Мои документы|$ics" tarvel-calendar --ics ''
 check both "--ics= completes the file after it" "church.ics|Мои документы|$ics" tarvel-calendar --ics = ''

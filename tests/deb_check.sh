@@ -23,7 +23,9 @@ print_module=$(find "$build/lib" -name tarvel-print.so | head -n1)
 [ -n "$print_module" ] || fail "the printing module was not built"
 ics_module=$(find "$build/lib" -name tarvel-ics.so | head -n1)
 [ -n "$ics_module" ] || fail "the iCalendar module was not built"
-for object in "$binary" "$print_module" "$ics_module"; do
+sky_module=$(find "$build/lib" -name tarvel-sky.so | head -n1)
+[ -n "$sky_module" ] || fail "the sky module was not built"
+for object in "$binary" "$print_module" "$ics_module" "$sky_module"; do
     for soname in $(objdump -p "$object" | awk '/NEEDED/{print $2}'); do
         lib=$(ldd "$object" | awk -v so="$soname" '$1 == so {print $3}')
         [ -n "$lib" ] || fail "$soname not found"
@@ -34,13 +36,14 @@ for object in "$binary" "$print_module" "$ics_module"; do
         echo "$(basename "$object") needs $soname: $pkg"
     done
 done
-for need in libcups2 libical3 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
+for need in libcups2 libical3 liberfa1 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
     echo "$names" | grep -qx "$need" || fail "missing run-time dependency $need"
 done
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/share/tarvel-calendar/Repl.dat' <<<"$contents" || fail "Repl.dat not packaged"
 grep -q '/tarvel-calendar/tarvel-print.so$' <<<"$contents" || fail "the printing module not packaged"
 grep -q '/tarvel-calendar/tarvel-ics.so$' <<<"$contents" || fail "the iCalendar module not packaged"
+grep -q '/tarvel-calendar/tarvel-sky.so$' <<<"$contents" || fail "the sky module not packaged"
 grep -q './usr/share/man/man1/tarvel-calendar.1.gz$' <<<"$contents" || fail "the manual page not packaged"
 grep -q './usr/share/bash-completion/completions/tarvel-calendar$' <<<"$contents" || fail "the bash completion not packaged"
 
@@ -54,7 +57,7 @@ mkdir "$work/program" "$work/symbols"
 dpkg-deb -x "$deb" "$work/program"
 dpkg-deb -x "$dbgsym" "$work/symbols"
 objects=$(find "$work/program" -type f \( -path '*/bin/*' -o -name '*.so' \))
-[ "$(echo "$objects" | wc -l)" -eq 3 ] || fail "expected the program and two modules: $objects"
+[ "$(echo "$objects" | wc -l)" -eq 4 ] || fail "expected the program and three modules: $objects"
 for object in $objects; do
     name=${object#"$work/program"}
     sections=$(readelf -S -W "$object")

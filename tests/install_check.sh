@@ -29,6 +29,10 @@ module=$(find "$prefix" -path "*/tarvel-calendar/tarvel-ics.so")
 [ -n "$module" ] || fail "missing the iCalendar module"
 "$prefix/bin/tarvel-calendar" --ics "$prefix/church.ics" --from 2027 --to 2027 || fail "the installed program does not export"
 grep -q '^SUMMARY:Рождество Христово' "$prefix/church.ics" || fail "the installed program's export lacks Christmas"
+module=$(find "$prefix" -path "*/tarvel-calendar/tarvel-sky.so")
+[ -n "$module" ] || fail "missing the sky module"
+XDG_CONFIG_HOME="$prefix/config" "$prefix/bin/tarvel-calendar" --day 02.05.2027 --city Москва --json | grep -q '"rise":"04:45"' ||
+    fail "the installed program gives no sunrise on its day sheet"
 for size in 16 32 48 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$icon" ] || fail "missing icon $size"

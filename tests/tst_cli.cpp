@@ -48,6 +48,7 @@ QString Described(const CommandRequest& request) {
                      QString(r.json ? " json" : "") + (r.inclusive ? " inclusive" : ""),
                      r.color == ColorChoice::Always ? QStringLiteral(" color") : r.color == ColorChoice::Never ? QStringLiteral(" plain") : QString());
         }
+        QString operator()(const DayRequest&) const { return QStringLiteral("day"); }
     };
     return std::visit(Describe{}, request);
 }

@@ -4,6 +4,8 @@
 #include "engine/DayNumber.h"
 #include "sky/Sky.h"
 
+#include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTest>
 #include <QTimeZone>
@@ -19,6 +21,7 @@ private slots:
     void findCities_data();
     void findCities();
     void everyCityWellFormed();
+    void zoneCitiesWhereTheZoneDatabaseHasThem();
     void defaultCity_data();
     void defaultCity();
     void localClock_data();
@@ -118,6 +121,45 @@ void SkyTest::everyCityWellFormed() {
     QCOMPARE(Cities().size(), std::size_t(85 + 2 + 18));
 }
 
+// A zone's city stands where the zone database puts it (to the 0.01° the
+// table keeps), so a typing slip in either figure shows here.
+void SkyTest::zoneCitiesWhereTheZoneDatabaseHasThem() {
+    QFile tab(QStringLiteral("/usr/share/zoneinfo/zone1970.tab"));
+    if (!tab.open(QIODevice::ReadOnly | QIODevice::Text)) QSKIP("no zone1970.tab on this system");
+    // ±DDMM[SS]±DDDMM[SS] → degrees.
+    const auto degrees = [](QStringView text) {
+        const double sign = text.front() == u'-' ? -1 : 1;
+        text = text.mid(1);
+        const bool seconds = text.size() == 6 || text.size() == 7;
+        const qsizetype degreeDigits = text.size() - (seconds ? 4 : 2);
+        double value = text.left(degreeDigits).toDouble() + text.mid(degreeDigits, 2).toDouble() / 60;
+        if (seconds) value += text.mid(degreeDigits + 2, 2).toDouble() / 3600;
+        return sign * value;
+    };
+    QHash<QByteArray, std::pair<double, double>> places;
+    while (!tab.atEnd()) {
+        const QString line = QString::fromUtf8(tab.readLine());
+        if (line.startsWith(u'#')) continue;
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() < 3) continue;
+        const QString& at = fields.at(1);
+        qsizetype split = 1;
+        while (split < at.size() && at.at(split) != u'+' && at.at(split) != u'-') ++split;
+        places.insert(fields.at(2).trimmed().toUtf8(),
+                      {degrees(QStringView(at).left(split)), degrees(QStringView(at).mid(split))});
+    }
+    int checked = 0;
+    for (const City& city : Cities()) {
+        if (!city.zoneCity || !places.contains(city.zone)) continue;
+        const auto [latitude, longitude] = places.value(city.zone);
+        QVERIFY2(qAbs(city.latitude - latitude) <= 0.0051, qPrintable(city.name));
+        QVERIFY2(qAbs(city.longitude - longitude) <= 0.0051, qPrintable(city.name));
+        ++checked;
+    }
+    // Every zone city but Осло and Рейкьявик, whose zones the file no longer lists.
+    QVERIFY2(checked >= 30, qPrintable(QString::number(checked)));
+}
+
 void SkyTest::defaultCity_data() {
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QString>("city");
@@ -187,14 +229,17 @@ void SkyTest::polarDays_data() {
     // The first and last days of each: at Норильск the polar night lasts from
     // 30 November to 13 January and the polar day from 20 May to 24 July (as
     // a school geography of the town has it, school2t.ru); at Мурманск from
-    // 2 December to 10 January and from 22 May to 22 July.
+    // 2 December to 10 January and from 22 May to 22 July. At the town's
+    // centre (69.33° N) the sun still dips under at 00:58 on 20 May 2027
+    // (python3-ephem agrees to the minute), so its polar day begins on the 21st;
+    // the school's 20 May holds a few kilometres north.
     const struct {
         const char* city;
         QDate first, last;
         Polar polar;
     } spans[] = {
         {"Норильск", QDate(2027, 11, 30), QDate(2028, 1, 13), Polar::Night},
-        {"Норильск", QDate(2027, 5, 20), QDate(2027, 7, 24), Polar::Day},
+        {"Норильск", QDate(2027, 5, 21), QDate(2027, 7, 24), Polar::Day},
         {"Мурманск", QDate(2027, 12, 2), QDate(2028, 1, 10), Polar::Night},
         {"Мурманск", QDate(2027, 5, 22), QDate(2027, 7, 22), Polar::Day},
     };

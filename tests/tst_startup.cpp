@@ -115,7 +115,7 @@ void TestStartup::startLoadsNeitherPrintingNorExport() {
     AppFixture app(QDate(2024, 12, 14));
     MainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
-    for (const char* library : {"libQt6PrintSupport", "libcups", "tarvel-print", "libical", "tarvel-ics"})
+    for (const char* library : {"libQt6PrintSupport", "libcups", "tarvel-print", "libical", "tarvel-ics", "liberfa", "tarvel-sky"})
         QVERIFY2(MappedLibraries(QLatin1String(library)).isEmpty(), qPrintable(MappedLibraries(QLatin1String(library)).join(u' ')));
     // The first export loads its module, and libical with it.
     QTemporaryDir folder;
@@ -349,8 +349,8 @@ void TestStartup::menusInOrder() {
         for (const QAction* item : menu->actions()) names << (item->isSeparator() ? "-" : "") + item->objectName();
         return names;
     };
-    QCOMPARE(items(MainForm->File1), (QStringList{"Week1", "Days1", "Cal1", "Today1", "Easter1", "Style1", "Year1", "Between1", "Names1",
-                                                  "Ics1", "Repl1", "-N1", "Exit1"}));
+    QCOMPARE(items(MainForm->File1), (QStringList{"Week1", "Days1", "Cal1", "Today1", "Easter1", "Style1", "Year1", "Between1",
+                                                  "Names1", "Sheet1", "Ics1", "Repl1", "-N1", "Exit1"}));
     QCOMPARE(items(MainForm->Help1), (QStringList{"Contents1", "-N2", "About1", "Home1", "N3"}));
     QCOMPARE(MainForm->MainMenu1->actions(), (QList<QAction*>{MainForm->File1->menuAction(), MainForm->Help1->menuAction()}));
 }

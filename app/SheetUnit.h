@@ -1,0 +1,54 @@
+// «Листок календаря»: one day as a tear-off calendar shows it, today first.
+// ◀ ▶ and the arrows move a day, PgUp/PgDn a month, Home comes back to today;
+// Ctrl+C copies the sheet as text; the city is chosen from the list and
+// remembered for the next run.
+#pragma once
+
+#include "core/DaySheet.h"
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+class TSheetForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSheetForm(QWidget* parent = nullptr);
+
+    QComboBox* CityBox;
+    QToolButton* PrevButton;
+    QPushButton* TodayButton;
+    QToolButton* NextButton;
+    QFrame* Paper;
+    QLabel* DayLabel;   // the day's number, large
+    QLabel* MonthLabel; // the month and the year
+    QLabel* WeekdayLabel;
+    QLabel* BodyLabel;  // the rest of the sheet, a line each
+
+    // Opens on today.
+    void ShowToday(std::int32_t todayNumber);
+    // Shows a day 0..99999 of the program's calendar.
+    void ShowDay(std::int32_t dayNumber);
+    std::int32_t Day() const { return day_; }
+    const core::DaySheet& Sheet() const { return sheet_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void MoveMonths(int months);
+    void CityChosen(int index);
+    void UsePaper();
+
+    std::int32_t day_ = 0;
+    std::int32_t today_ = 0;
+    core::DaySheet sheet_;
+    bool usingPaper_ = false;
+};

@@ -1,0 +1,143 @@
+// «Листок календаря» as a user meets it: from the menu, on today, moved by
+// its keys, copied with Ctrl+C, read by a screen reader, paper in a dark palette.
+#include "AppFixture.h"
+#include "MainUnit.h"
+#include "SheetUnit.h"
+#include "YearUnit.h"
+#include "core/DaySheet.h"
+#include "engine/DayNumber.h"
+#include "platform/Look.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+class TestSheetWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // The city chosen here is kept in a folder of the test's own.
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    }
+    void opensOnTodayAndMovesByItsKeys();
+    void copiesAndReads();
+    void paperInADarkPalette();
+    void cityChosenIsRemembered();
+    void fromTheYearsCard();
+
+private:
+    QTemporaryDir config_;
+};
+
+void TestSheetWindow::opensOnTodayAndMovesByItsKeys() {
+    AppFixture app(QDate(2027, 5, 2));
+    QCOMPARE(MainForm->Sheet1->text(), QStringLiteral("&Листок календаря..."));
+    MainForm->Sheet1->trigger();
+    TSheetForm* sheet = MainForm->SheetForm;
+    QVERIFY(sheet && sheet->isVisible());
+    const std::int32_t today = engine::DayNumber(2027, 5, 2);
+    QCOMPARE(sheet->Day(), today);
+    QCOMPARE(sheet->DayLabel->text(), QStringLiteral("2"));
+    QCOMPARE(sheet->MonthLabel->text(), QStringLiteral("Май 2027"));
+    QCOMPARE(sheet->WeekdayLabel->text(), QStringLiteral("воскресенье"));
+    QVERIFY(sheet->BodyLabel->text().contains(QStringLiteral("122-й день года, до конца года 243 дня")));
+    QTest::keyClick(sheet->Paper, Qt::Key_Right);
+    QCOMPARE(sheet->Day(), today + 1);
+    QTest::keyClick(sheet->Paper, Qt::Key_Left);
+    QTest::keyClick(sheet->Paper, Qt::Key_Left);
+    QCOMPARE(sheet->Day(), today - 1);
+    QTest::keyClick(sheet->Paper, Qt::Key_PageDown);
+    QCOMPARE(sheet->Day(), engine::DayNumber(2027, 6, 1));
+    QTest::keyClick(sheet->Paper, Qt::Key_PageUp);
+    QTest::keyClick(sheet->Paper, Qt::Key_PageUp);
+    QCOMPARE(sheet->Day(), engine::DayNumber(2027, 4, 1));
+    QTest::keyClick(sheet->Paper, Qt::Key_Home);
+    QCOMPARE(sheet->Day(), today);
+    sheet->NextButton->click();
+    QCOMPARE(sheet->Day(), today + 1);
+    // Across the switch of 1918: from 31 January the next day is 14 February.
+    sheet->ShowDay(engine::DayNumber(1918, 1, 31));
+    QTest::keyClick(sheet->Paper, Qt::Key_Right);
+    QCOMPARE(sheet->DayLabel->text(), QStringLiteral("14"));
+    // 14 March 1918 a month back is 14 February, not a day of the gap.
+    sheet->ShowDay(engine::DayNumber(1918, 3, 13));
+    QTest::keyClick(sheet->Paper, Qt::Key_PageUp);
+    QCOMPARE(sheet->Day(), engine::DayNumber(1918, 2, 14));
+    // The calendar's ends stop the buttons.
+    sheet->ShowDay(engine::DayNumber(99999, 12, 31));
+    QVERIFY(!sheet->NextButton->isEnabled());
+    QTest::keyClick(sheet->Paper, Qt::Key_Right);
+    QCOMPARE(sheet->Day(), engine::DayNumber(99999, 12, 31));
+}
+
+void TestSheetWindow::copiesAndReads() {
+    AppFixture app(QDate(2027, 5, 2));
+    MainForm->Sheet1->trigger();
+    TSheetForm* sheet = MainForm->SheetForm;
+    QApplication::clipboard()->clear();
+    QTest::keyClick(sheet->Paper, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), core::DaySheetLines(sheet->Sheet()).join(u'\n') + u'\n');
+    QCOMPARE(sheet->Paper->accessibleName(), QStringLiteral("2 мая 2027 года, воскресенье."));
+    QCOMPARE(sheet->Paper->accessibleDescription(), core::DaySheetSentences(sheet->Sheet()).join(u' '));
+}
+
+void TestSheetWindow::paperInADarkPalette() {
+    AppFixture app(QDate(2027, 5, 2));
+    const QPalette saved = QApplication::palette();
+    QPalette dark(QColor(0x3b, 0x3b, 0x3b), QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    QApplication::setPalette(dark);
+    MainForm->Sheet1->trigger();
+    TSheetForm* sheet = MainForm->SheetForm;
+    QVERIFY(QTest::qWaitForWindowExposed(sheet));
+    const QImage image = sheet->Paper->grab().toImage();
+    const QColor middle = image.pixelColor(image.width() / 2, image.height() - 12);
+    QVERIFY2(middle.lightness() > 200, qPrintable(middle.name()));
+    QVERIFY(sheet->BodyLabel->palette().color(QPalette::WindowText).lightness() < 100);
+    if (qEnvironmentVariableIsSet("TARVEL_SHEET_PICTURES")) {
+        sheet->grab().save(qEnvironmentVariable("TARVEL_SHEET_PICTURES") + QStringLiteral("/sheet-dark.png"));
+        QApplication::setPalette(saved);
+        QTest::qWait(50);
+        sheet->grab().save(qEnvironmentVariable("TARVEL_SHEET_PICTURES") + QStringLiteral("/sheet-light.png"));
+    }
+    QApplication::setPalette(saved);
+}
+
+void TestSheetWindow::cityChosenIsRemembered() {
+    AppFixture app(QDate(2027, 6, 21));
+    MainForm->Sheet1->trigger();
+    TSheetForm* sheet = MainForm->SheetForm;
+    const int murmansk = sheet->CityBox->findText(QStringLiteral("Мурманск"));
+    sheet->CityBox->setCurrentIndex(murmansk);
+    emit sheet->CityBox->activated(murmansk);
+    QVERIFY(sheet->BodyLabel->text().contains(QStringLiteral("Солнце не заходит")));
+    QCOMPARE(core::SheetCity().name, QStringLiteral("Мурманск"));
+}
+
+// The year window's «Листок» opens the sheet on the day chosen there; Home
+// still comes back to today.
+void TestSheetWindow::fromTheYearsCard() {
+    AppFixture app(QDate(2027, 5, 2));
+    MainForm->Year1->trigger();
+    TYearForm* year = MainForm->YearForm;
+    year->SelectDay(engine::DayNumber(2027, 12, 25));
+    if (qEnvironmentVariableIsSet("TARVEL_SHEET_PICTURES"))
+        year->grab().save(qEnvironmentVariable("TARVEL_SHEET_PICTURES") + QStringLiteral("/year-card.png"));
+    year->SheetButton->click();
+    TSheetForm* sheet = MainForm->SheetForm;
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->Day(), engine::DayNumber(2027, 12, 25));
+    QTest::keyClick(sheet->Paper, Qt::Key_Home);
+    QCOMPARE(sheet->Day(), engine::DayNumber(2027, 5, 2));
+}
+
+QTEST_MAIN(TestSheetWindow)
+#include "tst_sheetwindow.moc"
