@@ -599,6 +599,8 @@ const QStringList kRetold = {
     QStringLiteral("Деньги дороги, жизнь человеческая"), // given to Суворов
     QStringLiteral("Каждый воин должен понимать"),       // «Наука побеждать» has «всякий воин»
     QStringLiteral("Упустишь минуту — потеряешь час"),   // in no collection
+    QStringLiteral("С милым рай и в шалаше"),            // Н.М.Ибрагимов's «Русская песня», not a proverb
+    QStringLiteral("Дома и стены помогают"),             // not found in a collection we can cite
 };
 
 // Compares wordings as a reader hears them: case, ё and punctuation aside.
