@@ -162,4 +162,6 @@ echo "Measured in $(( $(date +%s) - measured )) s."
 if [ "$counts" -gt 0 ]; then
     echo "Where the instructions go, by function:"
     echo "    callgrind_annotate --inclusive=yes $profiles/calendar.1.callgrind | less"
+    echo "and beyond the floor's:"
+    echo "    python3 bench/profile_diff.py $profiles/calendar.1.callgrind $profiles/floor.1.callgrind"
 fi
