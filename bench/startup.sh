@@ -2,7 +2,9 @@
 # Start-up benchmark: the calendar against the floor, a bare Qt window of the
 # same shape (bench/floor.cpp).
 #
-#   bash bench/startup.sh [RUNS]      RUNS starts of each program, 20 by default
+#   bash bench/startup.sh [RUNS [COUNTS]]
+#       RUNS    timed starts of each program, 20 by default
+#       COUNTS  starts of each program under callgrind, 1 by default (0: none)
 #
 # Builds both programs (RelWithDebInfo, in build-bench/), starts a private
 # Xvfb on a free display, and lets bench/startup_probe.py start the two
@@ -11,14 +13,23 @@
 # window has been idle for 300 ms. Prints a table of both and the calendar's
 # figures set against the floor's.
 #
-# Needs: cmake, g++, the Qt 6 development packages, xvfb, python3.
+# Wall time on a shared machine moves from one round to the next; the count of
+# instructions does not. So each program is also started under callgrind: its
+# instructions are counted from the start, through its main window mapped,
+# painted and idle (no processor time used for a second), to its exit once the
+# window is asked to close. The ratio of the two counts is the figure to hold;
+# callgrind's files stay in build-bench/callgrind/ for callgrind_annotate.
+#
+# Needs: cmake, g++, the Qt 6 development packages, xvfb, python3, and
+# valgrind for the count.
 # Exits 0 when the benchmark ran, whatever the numbers; non-zero when it could
 # not run (build failed, no X server, a window never appeared).
 set -euo pipefail
 
 runs=${1:-20}
-if ! [[ $runs =~ ^[1-9][0-9]{0,3}$ ]]; then
-    echo "usage: bash bench/startup.sh [RUNS]   (RUNS: 1..9999, default 20)" >&2
+counts=${2:-1}
+if ! [[ $runs =~ ^[1-9][0-9]{0,3}$ && $counts =~ ^[0-9]{1,2}$ ]]; then
+    echo "usage: bash bench/startup.sh [RUNS [COUNTS]]   (RUNS: 1..9999, default 20; COUNTS: 0..99, default 1)" >&2
     exit 2
 fi
 
@@ -27,7 +38,9 @@ build="$top/build-bench"
 calendar_title='"Тарвель" календарь'   # the main window's caption
 floor_title='tarvel-floor'
 
-for tool in cmake Xvfb python3; do
+tools=(cmake Xvfb python3)
+[ "$counts" -gt 0 ] && tools+=(valgrind)
+for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing" >&2; exit 1; }
 done
 
@@ -121,14 +134,18 @@ if [ -z "$display" ]; then
     echo "startup.sh: could not start Xvfb on a free display" >&2
     exit 1
 fi
-echo "Xvfb on $display; $runs runs of each program after one warm-up pair."
+echo "Xvfb on $display; $runs runs of each program after one warm-up pair, then $counts under callgrind."
 
 # --- measure -----------------------------------------------------------------
 
 # The calendar reads Repl.dat from the folder it starts in. The probe runs in
 # the background so that Ctrl+C reaches the trap at once.
+profiles="$build/callgrind"
+rm -rf "$profiles"
+mkdir -p "$profiles"
 measured=$(date +%s)
 python3 "$top/bench/startup_probe.py" --display "$display" --runs "$runs" --workdir "$top/data" \
+    --count-runs "$counts" --count-dir "$profiles" \
     --log "$work/programs.log" \
     --program calendar "$calendar_title" "$calendar" \
     --program floor "$floor_title" "$floor" &
@@ -142,3 +159,9 @@ if [ "$status" -ne 0 ]; then
     exit 1
 fi
 echo "Measured in $(( $(date +%s) - measured )) s."
+if [ "$counts" -gt 0 ]; then
+    echo "Where the instructions go, by function:"
+    echo "    callgrind_annotate --inclusive=yes $profiles/calendar.1.callgrind | less"
+    echo "and beyond the floor's:"
+    echo "    python3 bench/profile_diff.py $profiles/calendar.1.callgrind $profiles/floor.1.callgrind"
+fi

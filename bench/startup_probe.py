@@ -11,6 +11,12 @@ The programs given with --program are started alternately, pair by pair, and
 a table of medians, minima and maxima follows, with the first program's
 figures set against the second's pair by pair.
 
+With --count-runs, each program is then also started under callgrind, and its
+instructions are counted from the start to its exit: once its main window is
+painted and the process has used no processor time for a second, the window
+is asked to close. Unlike wall time on a shared machine, the count holds from
+one round to the next.
+
 The X server is asked through libX11 with ctypes (standard library only), so
 one look costs a few requests on the open connection, not a process start.
 Another window of the program that shows up first (a greeting box before the
@@ -258,6 +264,29 @@ def end_process(process):
             continue
 
 
+def wait_until_painted(display, process, label, title, options, timeout):
+    """Waits for the process's window titled so to be painted: (monotonic ns then, window, another closed).
+
+    Another window of the process that is shown first is asked to close.
+    """
+    interval = options.interval_ms / 1000.0
+    deadline = time.monotonic_ns() + int(timeout * 1e9)
+    closed = set()
+    while True:
+        if process.poll() is not None:
+            raise ProbeError(f"{label} ended with code {process.returncode} before its window was painted")
+        if time.monotonic_ns() > deadline:
+            raise ProbeError(f"{label} showed no painted window titled {title!r} in {timeout} s")
+        for window, name, width, height in display.viewable_windows_of(process.pid):
+            if name == title:
+                if display.is_painted(window, width, height):
+                    return time.monotonic_ns(), window, bool(closed)
+            elif window not in closed:
+                display.ask_to_close(window)
+                closed.add(window)
+        time.sleep(interval)
+
+
 def measure(display, program, options, env, log):
     """One start of the program: (milliseconds to painted, peak RSS in KiB, box closed)."""
     label, title, path = program
@@ -267,29 +296,12 @@ def measure(display, program, options, env, log):
                                stdout=log, stderr=log, start_new_session=True)
     running = process
     try:
-        interval = options.interval_ms / 1000.0
-        deadline = started + int(options.timeout * 1e9)
-        closed = set()
-        painted = None
-        while painted is None:
-            if process.poll() is not None:
-                raise ProbeError(f"{label} ended with code {process.returncode} before its window was painted")
-            if time.monotonic_ns() > deadline:
-                raise ProbeError(f"{label} showed no painted window titled {title!r} in {options.timeout} s")
-            for window, name, width, height in display.viewable_windows_of(process.pid):
-                if name == title:
-                    if display.is_painted(window, width, height):
-                        painted = time.monotonic_ns()
-                elif window not in closed:
-                    display.ask_to_close(window)
-                    closed.add(window)
-            if painted is None:
-                time.sleep(interval)
+        painted, _, boxed = wait_until_painted(display, process, label, title, options, options.timeout)
         time.sleep(options.idle_ms / 1000.0)
         if process.poll() is not None:
             raise ProbeError(f"{label} ended with code {process.returncode} while idle")
         rss = peak_rss_kib(process.pid)
-        return (painted - started) / 1e6, rss, bool(closed)
+        return (painted - started) / 1e6, rss, boxed
     finally:
         end_process(process)
         running = None
@@ -306,6 +318,93 @@ def measure_again_once(display, program, options, env, log):
     except ProbeError as error:
         print(f"  {error}; starting it once more", flush=True)
         return measure(display, program, options, env, log)
+
+
+# --- instructions, under callgrind ---------------------------------------
+
+
+def cpu_ticks(pid):
+    """User and system time the process has used so far, in clock ticks."""
+    with open(f"/proc/{pid}/stat") as stat:
+        # The command name, in parentheses, may hold spaces: count from after it.
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def wait_until_idle(process, label, quiet_seconds, timeout):
+    """Waits until the process has used no processor time for quiet_seconds on end."""
+    step = 0.05
+    deadline = time.monotonic() + timeout
+    last, quiet_since = cpu_ticks(process.pid), time.monotonic()
+    while time.monotonic() - quiet_since < quiet_seconds:
+        if process.poll() is not None:
+            raise ProbeError(f"{label} ended with code {process.returncode} before it was idle")
+        if time.monotonic() > deadline:
+            raise ProbeError(f"{label} did not come to rest within {timeout} s of its painted window")
+        time.sleep(step)
+        now = cpu_ticks(process.pid)
+        if now != last:
+            last, quiet_since = now, time.monotonic()
+
+
+def callgrind_total(path):
+    """The instructions a callgrind output file counts (its summary, or its totals)."""
+    total = None
+    with open(path) as out:
+        for line in out:
+            if line.startswith("summary:") or (total is None and line.startswith("totals:")):
+                total = int(line.split()[1])
+    if total is None:
+        raise ProbeError(f"{path} holds no summary of instructions")
+    return total
+
+
+def count_instructions(display, program, options, env, log, out_file):
+    """Instructions from the process's start to its exit, the main window closed once painted and idle.
+
+    The program runs under callgrind; once its main window is painted and the
+    process has used no processor time for a while, the window is asked to
+    close, as a window manager's close button does, and the count is read
+    from callgrind's output when the process has ended. Starting and ending
+    are the same for every program, so the difference lies in what they do
+    before their window is idle.
+    """
+    label, title, path = program
+    global running
+    command = [options.valgrind, "--tool=callgrind", f"--callgrind-out-file={out_file}", path]
+    process = subprocess.Popen(command, cwd=options.workdir, env=env, stdin=subprocess.DEVNULL,
+                               stdout=log, stderr=log, start_new_session=True)
+    running = process
+    try:
+        # Under callgrind a program runs some fifty times slower.
+        slow = options.timeout * 10
+        _, window, boxed = wait_until_painted(display, process, label, title, options, slow)
+        wait_until_idle(process, label, options.quiet_ms / 1000.0, slow)
+        display.ask_to_close(window)
+        try:
+            code = process.wait(timeout=slow)
+        except subprocess.TimeoutExpired:
+            raise ProbeError(f"{label} did not end within {slow} s of being asked to close") from None
+        if code != 0:
+            raise ProbeError(f"{label} under callgrind ended with code {code}")
+        return callgrind_total(out_file), boxed
+    finally:
+        end_process(process)
+        running = None
+
+
+def print_instructions(programs, counts):
+    first, second = programs[0][0], programs[1][0]
+    print()
+    print(f"Instructions from start to the idle, painted main window and exit (callgrind), "
+          f"{len(counts[first])} runs each")
+    print(f"{'program':<10} {'median, M':>10} {'min, M':>9} {'max, M':>9}")
+    for label, _, _ in programs:
+        values = [c / 1e6 for c in counts[label]]
+        print(f"{label:<10} {statistics.median(values):10.1f} {min(values):9.1f} {max(values):9.1f}")
+    ratio = statistics.median(counts[first]) / statistics.median(counts[second])
+    extra = (statistics.median(counts[first]) - statistics.median(counts[second])) / 1e6
+    print(f"{first} / {second}: instructions x{ratio:.3f} ({extra:+.1f} M)")
 
 
 # --- the table --------------------------------------------------------------
@@ -356,11 +455,22 @@ def main():
     parser.add_argument("--interval-ms", type=float, default=0.5, help="pause between two looks")
     parser.add_argument("--idle-ms", type=float, default=300.0, help="idle time before memory is read")
     parser.add_argument("--timeout", type=float, default=30.0, help="seconds a window may take")
+    parser.add_argument("--count-runs", type=int, default=0,
+                        help="starts of each program under callgrind, counting instructions (0: none)")
+    parser.add_argument("--count-dir", default=None,
+                        help="folder for callgrind's output files, PROGRAM.N.callgrind (kept for callgrind_annotate)")
+    parser.add_argument("--valgrind", default="valgrind", help="the valgrind to count instructions with")
+    parser.add_argument("--quiet-ms", type=float, default=1000.0,
+                        help="under callgrind, how long the process must use no processor time to count as idle")
     options = parser.parse_args()
     if len(options.program) != 2:
         parser.error("give exactly two --program")
-    if options.runs < 1 or options.warmup < 0:
-        parser.error("--runs must be at least 1 and --warmup not negative")
+    if options.runs < 0 or options.warmup < 0 or options.count_runs < 0:
+        parser.error("--runs, --warmup and --count-runs must not be negative")
+    if options.runs == 0 and options.count_runs == 0:
+        parser.error("nothing to measure: --runs and --count-runs are both 0")
+    if options.count_runs and not options.count_dir:
+        parser.error("--count-runs needs --count-dir")
 
     # SIGTERM ends the probe through the same clean-up as Ctrl+C.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
@@ -369,9 +479,10 @@ def main():
     env.pop("WAYLAND_DISPLAY", None)
     display = Display(options.display)
     results = {label: [] for label, _, _ in options.program}
+    counts = {label: [] for label, _, _ in options.program}
     try:
         with open(options.log, "ab") as log:
-            for pair in range(-options.warmup, options.runs):
+            for pair in range(-options.warmup if options.runs else 0, options.runs):
                 line = []
                 for program in options.program:
                     ms, rss, boxed = measure_again_once(display, program, options, env, log)
@@ -380,12 +491,23 @@ def main():
                     line.append(f"{program[0]} {ms:7.1f} ms {rss / 1024:6.1f} MiB{' (box closed)' if boxed else ''}")
                 tag = "warm-up" if pair < 0 else f"{pair + 1:>3}/{options.runs}"
                 print(f"  {tag}: " + "  |  ".join(line), flush=True)
+            for run in range(options.count_runs):
+                line = []
+                for program in options.program:
+                    out_file = os.path.join(options.count_dir, f"{program[0]}.{run + 1}.callgrind")
+                    count, boxed = count_instructions(display, program, options, env, log, out_file)
+                    counts[program[0]].append(count)
+                    line.append(f"{program[0]} {count / 1e6:8.1f} M instructions{' (box closed)' if boxed else ''}")
+                print(f"  callgrind {run + 1}/{options.count_runs}: " + "  |  ".join(line), flush=True)
     except ProbeError as error:
         print(f"startup_probe: {error}", file=sys.stderr)
         return 1
     finally:
         display.close()
-    print_table(options.program, results)
+    if options.runs:
+        print_table(options.program, results)
+    if options.count_runs:
+        print_instructions(options.program, counts)
     return 0
 
 

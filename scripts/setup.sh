@@ -6,7 +6,7 @@ set -euo pipefail
 BUILD_PKGS=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libcups2-dev
             libical-dev fonts-liberation2 qt6-translations-l10n liberfa-dev)
 TEST_PKGS=(xvfb xauth x11-utils x11-xserver-utils xdotool openbox cups poppler-utils
-           clang libclang-rt-14-dev libbenchmark-dev python3
+           clang libclang-rt-14-dev libbenchmark-dev python3 valgrind
            desktop-file-utils appstream dpkg-dev file qt6-gtk-platformtheme
            python3-pyatspi at-spi2-core dbus-daemon
            python3-icalendar khal bash-completion man-db python3-ephem ncal gcal)

@@ -15,7 +15,7 @@ if [ "${1:-}" = "--all" ]; then
     echo "== fuzzing"
     FUZZ_SECONDS=${FUZZ_SECONDS:-60} bash fuzz/run.sh "$top/build-fuzz"
     echo "== start-up benchmark, once"
-    bash bench/startup.sh 5
+    bash bench/startup.sh 5 1
     echo "== engine benchmark, once"
     cmake --build build-bench --target tarvel-engine-bench --parallel "$jobs" >/dev/null
     build-bench/bench/tarvel-engine-bench --benchmark_min_time=0.05
