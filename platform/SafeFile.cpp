@@ -230,7 +230,9 @@ Failure WriteFailure(const QString& shown, const QString& reason) {
 Status WriteThrough(const QString& shown, const Target& target, const std::function<Status(QIODevice&)>& write) {
     auto made = CreateTemporary(target);
     if (!made) return WriteFailure(shown, made.error());
-    auto& [fd, temporary] = made.value();
+    // Named references, not a structured binding: lambdas below capture them.
+    auto& fd = made.value().first;
+    auto& temporary = made.value().second;
     const auto removeTemporary = [&] { ::unlinkat(target.folder.get(), temporary.constData(), 0); };
     // A failure of the writer itself keeps its own words (a cancelled export
     // says so); the system's reasons are said in the common form.
