@@ -276,15 +276,7 @@ void TMainForm::Days1Click() { RunDateCommand(nullptr, EntryPurpose::Query, Answ
 void TMainForm::Cal1Click() { RunDateCommand(ClearSheet, EntryPurpose::MonthSheet, AnswerSheet); }
 
 void TMainForm::Today1Click() {
-    const platform::Today today = platform::ReadClock();
-    const int month = today.month;
-    const int day = today.day;
-    const std::int32_t dayNumber = engine::DayNumber(today.year, month, day);
-    QString text = QStringLiteral("Именинники: ") + Q(almanac::NameDaysOfDay(dayNumber)) + QLatin1Char('\r') +
-                   Q(almanac::EventText(month, day));
-    const std::string church = engine::ChurchDayLine(dayNumber);
-    if (!church.empty()) text += QLatin1Char('\r') + Q(church);
-    ShowMessageBox(text, QStringLiteral(" Сегодня"), BoxIcon::Information);
+    ShowMessageBox(TodayBoxText(platform::ReadClock()), QStringLiteral(" Сегодня"), BoxIcon::Information);
 }
 
 void TMainForm::Ics1Click() { ExportToIcs(this, platform::ReadClock().year); }
@@ -292,18 +284,7 @@ void TMainForm::Ics1Click() { ExportToIcs(this, platform::ReadClock().year); }
 void TMainForm::Easter1Click() { OpenOwnWindow(EasterForm, this, &TEasterForm::ShowYear, TodayYear); }
 void TMainForm::Style1Click() { OpenOwnWindow(StyleForm, this, &TStyleForm::ShowDay, TodayNumber); }
 void TMainForm::Between1Click() { OpenOwnWindow(BetweenForm, this, &TBetweenForm::ShowDay, TodayNumber); }
-void TMainForm::Names1Click() {
-    // A day of the list opens in the year window, on that day.
-    if (TNamesForm* names = NamesForm.get(); !names->OpenDay)
-        names->OpenDay = [this](std::int32_t day) {
-            TYearForm* year = YearForm.get();
-            if (!year->isVisible()) year->ShowToday(TodayNumber(platform::ReadClock()));
-            year->SelectDay(day);
-            year->ShowCard();
-            platform::PresentBeside(year, this);
-        };
-    OpenOwnWindow(NamesForm, this, &TNamesForm::ShowYear, TodayYear);
-}
+void TMainForm::Names1Click() { OpenOwnWindow(NamesForm, this, &TNamesForm::ShowYear, TodayYear); }
 void TMainForm::Year1Click() { OpenOwnWindow(YearForm, this, &TYearForm::ShowToday, TodayNumber); }
 
 void TMainForm::Sheet1Click() { OpenOwnWindow(SheetForm, this, &TSheetForm::ShowToday, TodayNumber); }

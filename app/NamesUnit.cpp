@@ -1,13 +1,19 @@
 #include "NamesUnit.h"
 
 #include "CopyKeys.h"
+#include "MainUnit.h"
+#include "SheetUnit.h"
+#include "YearUnit.h"
 #include "TrimmedPaste.h"
 #include "core/Answers.h"
 #include "core/Parsers.h"
 #include "engine/CalendarRules.h"
+#include "engine/DayNumber.h"
+#include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Look.h"
+#include "platform/Stacking.h"
 
 #include <QCompleter>
 #include <QGridLayout>
@@ -61,12 +67,17 @@ TNamesForm::TNamesForm(QWidget* parent) : QDialog(parent) {
     OpenButton = new QPushButton(QStringLiteral("&Открыть в календаре на год"), this);
     OpenButton->setObjectName(QStringLiteral("OpenButton"));
     OpenButton->setAutoDefault(false);
+    SheetButton = new QPushButton(QStringLiteral("&Листок"), this);
+    SheetButton->setObjectName(QStringLiteral("SheetButton"));
+    SheetButton->setAccessibleDescription(QStringLiteral("Открыть выбранный день листком календаря"));
+    SheetButton->setAutoDefault(false);
     CloseButton = new QPushButton(QStringLiteral("&Закрыть"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setAutoDefault(false);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(OpenButton, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OpenCurrent(); }); });
-    connect(DaysList, &QListWidget::itemActivated, this, [this] { platform::RunGuarded([this] { OpenCurrent(); }); });
+    connect(OpenButton, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OpenInYear(); }); });
+    connect(SheetButton, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OpenAsSheet(); }); });
+    connect(DaysList, &QListWidget::itemActivated, this, [this] { platform::RunGuarded([this] { OpenInYear(); }); });
 
     auto* fields = new QGridLayout;
     fields->addWidget(nameLabel, 0, 0);
@@ -75,6 +86,7 @@ TNamesForm::TNamesForm(QWidget* parent) : QDialog(parent) {
     fields->addWidget(YearEdit, 0, 3);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(OpenButton);
+    bottom->addWidget(SheetButton);
     bottom->addStretch(1);
     bottom->addWidget(CloseButton);
     auto* column = new QVBoxLayout(this);
@@ -104,6 +116,7 @@ void TNamesForm::ShowYear(std::int32_t year) {
 void TNamesForm::Recount() {
     DaysList->clear();
     OpenButton->setEnabled(false);
+    SheetButton->setEnabled(false);
     const QString name = NameEdit->text().trimmed();
     if (name.isEmpty()) {
         FormsLabel->setText(QStringLiteral("Введите имя."));
@@ -130,12 +143,41 @@ void TNamesForm::Recount() {
     if (found->days.empty()) FormsLabel->setText(FormsLabel->text() + QStringLiteral(": в этом году именин нет."));
     else DaysList->setCurrentRow(0);
     OpenButton->setEnabled(!found->days.empty());
+    SheetButton->setEnabled(!found->days.empty());
 }
 
-void TNamesForm::OpenCurrent() {
+namespace {
+
+std::int32_t TodayNumber() {
+    const platform::Today today = platform::ReadClock();
+    return engine::DayNumber(today.year, today.month, today.day);
+}
+
+} // namespace
+
+std::optional<std::int32_t> TNamesForm::CurrentDay() const {
     const QListWidgetItem* item = DaysList->currentItem();
-    if (!item || !OpenDay) return;
-    OpenDay(item->data(DayRole).toInt());
+    if (!item) return std::nullopt;
+    return item->data(DayRole).toInt();
+}
+
+void TNamesForm::OpenInYear() {
+    const std::optional<std::int32_t> day = CurrentDay();
+    if (!day) return;
+    TYearForm* year = MainForm->YearForm.get();
+    if (!year->isVisible()) year->ShowToday(TodayNumber());
+    year->SelectDay(*day);
+    year->ShowCard();
+    platform::PresentBeside(year, MainForm);
+}
+
+void TNamesForm::OpenAsSheet() {
+    const std::optional<std::int32_t> day = CurrentDay();
+    if (!day) return;
+    TSheetForm* sheet = MainForm->SheetForm.get();
+    sheet->ShowToday(TodayNumber());
+    sheet->ShowDay(*day);
+    platform::PresentBeside(sheet, MainForm);
 }
 
 QString TNamesForm::AnswerText() const {

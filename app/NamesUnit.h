@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -23,11 +24,9 @@ public:
     QLineEdit* YearEdit;
     QLabel* FormsLabel;   // the name found and its other forms, or what is wrong
     QListWidget* DaysList;
-    QPushButton* OpenButton;
+    QPushButton* OpenButton;  // the chosen day in the year window
+    QPushButton* SheetButton; // the chosen day as a tear-off sheet
     QPushButton* CloseButton;
-
-    // Where a day of the list is opened; the main window sets it.
-    std::function<void(std::int32_t dayNumber)> OpenDay;
 
     // Opens on a year with the name field empty.
     void ShowYear(std::int32_t year);
@@ -39,5 +38,8 @@ protected:
 
 private:
     void Recount();
-    void OpenCurrent();
+    // The chosen day of the list, or nothing when the list is empty.
+    std::optional<std::int32_t> CurrentDay() const;
+    void OpenInYear();
+    void OpenAsSheet();
 };

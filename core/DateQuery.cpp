@@ -1,6 +1,9 @@
 #include "DateQuery.h"
 
 #include "core/Text.h"
+#include "almanac/Almanac.h"
+#include "engine/ChurchCalendar.h"
+#include "engine/DayNumber.h"
 #include "engine/RussianWords.h"
 
 void PutToday(engine::TDateState& state, const platform::Today& today) {
@@ -22,6 +25,17 @@ engine::TDateState QueryDates(const platform::Today& today, const GivenDate& giv
 QString WeekdayAnswerText(const QString& dayField, int month, const QString& yearField, int weekday) {
     return dayField + Q(engine::MonthNamesGenitive[month]) + yearField + QStringLiteral(" года, день недели -") +
            Q(engine::WeekdayNames[weekday]);
+}
+
+QString TodayBoxText(const platform::Today& today) {
+    const int month = today.month;
+    const int day = today.day;
+    const std::int32_t dayNumber = engine::DayNumber(today.year, month, day);
+    QString text = QStringLiteral("Именинники: ") + Q(almanac::NameDaysOfDay(dayNumber)) + QLatin1Char('\r') +
+                   Q(almanac::EventText(month, day));
+    const std::string church = engine::ChurchDayLine(dayNumber);
+    if (!church.empty()) text += QLatin1Char('\r') + Q(church);
+    return text;
 }
 
 QString SwitchGapText() {

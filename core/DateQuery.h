@@ -32,6 +32,9 @@ QString WeekdayAnswerText(const QString& dayField, int month, const QString& yea
 // The day count's answer, worded by whether the entered date is still to come.
 QString DaysAnswerText(const engine::TDateState& state);
 
+// «О сегодняшнем дне»: today's name days, its events and its church day.
+QString TodayBoxText(const platform::Today& today);
+
 // Why a date from 1 to 13 February 1918 is refused: the box's lines (a
 // carriage return between them), and the same words as one line, without the
 // box's request for another date, for a message that goes on after them.

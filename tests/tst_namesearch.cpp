@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 
 #include "MainUnit.h"
+#include "SheetUnit.h"
 #include "NamesUnit.h"
 #include "YearUnit.h"
 #include "engine/DayNumber.h"
@@ -96,6 +97,10 @@ void TestNameSearch::opensTheDayInTheYear() {
     QVERIFY(MainForm->YearForm && MainForm->YearForm->isVisible());
     QCOMPARE(MainForm->YearForm->Selected(), engine::DayNumber(1900, 1, 12));
     QCOMPARE(MainForm->YearForm->Year(), 1900);
+    // The same day as a tear-off sheet.
+    w->SheetButton->click();
+    QVERIFY(MainForm->SheetForm && MainForm->SheetForm->isVisible());
+    QCOMPARE(MainForm->SheetForm->Day(), engine::DayNumber(1900, 1, 12));
 }
 
 int main(int argc, char** argv) {
