@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QComboBox>
 #include <QDialog>
 #include <QItemSelectionModel>
@@ -125,3 +126,14 @@ void InstallAccessibleFaces() {
 void MarkDecoration(QWidget* widget) { widget->setProperty(kDecoration, true); }
 
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role) { widget->setProperty(kRole, int(role)); }
+
+void ShowRefusal(QLabel* label, const QString& text) {
+    if (label->text() == text) return;
+    label->setText(text);
+    label->setAccessibleName(text);
+    label->setVisible(!text.isEmpty());
+    if (!text.isEmpty()) {
+        QAccessibleEvent alert(label, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}

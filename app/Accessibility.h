@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 
+class QLabel;
+class QString;
 class QWidget;
 
 // Installs the program's accessible faces; call once, after the application
@@ -18,3 +20,7 @@ void MarkDecoration(QWidget* widget);
 
 // The role a screen reader announces for a container (the toolbar, the sheet).
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Shows why a field's text is refused (hidden when there is nothing to say);
+// a screen reader is told once each time the words change.
+void ShowRefusal(QLabel* label, const QString& text);

@@ -1,3 +1,4 @@
+#include "Accessibility.h"
 #include "BetweenUnit.h"
 
 #include "CopyKeys.h"
@@ -241,15 +242,7 @@ void TBetweenForm::Recount() {
     MovedLabel->setText(moved);
     MovedLabel->setAccessibleName(moved == kNoResult ? QStringLiteral("Нет результата") : moved);
     const QString problem = problems.join(QLatin1Char('\n'));
-    if (ProblemLabel->text() != problem) {
-        ProblemLabel->setText(problem);
-        ProblemLabel->setAccessibleName(problem);
-        ProblemLabel->setVisible(!problem.isEmpty());
-        if (!problem.isEmpty()) {
-            QAccessibleEvent alert(ProblemLabel, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-        }
-    }
+    ShowRefusal(ProblemLabel, problem);
 }
 
 QString TBetweenForm::AnswerText() const {

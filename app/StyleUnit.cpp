@@ -1,3 +1,4 @@
+#include "Accessibility.h"
 #include "StyleUnit.h"
 
 #include "CopyKeys.h"
@@ -298,15 +299,7 @@ void TStyleForm::SetResult(const QString& result, const QString& problem) {
         DiffLabel->setText(result);
         DiffLabel->setAccessibleName(result == kNoResult ? QStringLiteral("Нет результата") : result);
     }
-    if (ProblemLabel->text() != problem) {
-        ProblemLabel->setText(problem);
-        ProblemLabel->setAccessibleName(problem);
-        ProblemLabel->setVisible(!problem.isEmpty());
-        if (!problem.isEmpty()) {
-            QAccessibleEvent alert(ProblemLabel, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-        }
-    }
+    ShowRefusal(ProblemLabel, problem);
 }
 
 QString TStyleForm::PairText() const {
