@@ -157,24 +157,10 @@ void DrawMonthPage(QPainter& painter, const QRectF& page, std::int32_t year, std
 }
 
 platform::Status WriteMonthPagesPdf(const QString& path, std::int32_t year) {
-    // Before anything is written: the old file stays as it was.
-    if (const platform::Status drawable = CheckPdfCanBeDrawn(year); !drawable) return drawable;
-    return platform::WriteFileSafely(path, [year](QIODevice& device) -> platform::Status {
-        QPdfWriter writer(&device);
-        writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                         QPageLayout::Millimeter));
-        writer.setTitle(MonthPagesTitle(year));
-        writer.setCreator(Q(identity::Title));
-        QPainter painter;
-        if (!painter.begin(&writer)) return platform::Fail(QStringLiteral("Не удалось начать страницу PDF."));
-        for (std::int32_t month = 1; month <= 12; ++month) {
-            if (month > 1 && !writer.newPage()) return platform::Fail(QStringLiteral("Не удалось начать страницу PDF."));
-            DrawMonthPage(painter, QRectF(painter.viewport()), year, month);
-        }
-        painter.end();
-        return {};
-    });
+    return WriteA4Pdf(path, year, MonthPagesTitle(year), QPageLayout::Landscape, 12,
+                      [year](QPainter& painter, const QRectF& page, int index) {
+                          DrawMonthPage(painter, page, year, index + 1);
+                      });
 }
 
 } // namespace core

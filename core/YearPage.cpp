@@ -559,22 +559,31 @@ platform::Status CheckPdfCanBeDrawn(int year) {
     return {};
 }
 
-platform::Status WriteYearPdf(const QString& path, int year) {
+platform::Status WriteA4Pdf(const QString& path, int year, const QString& title, QPageLayout::Orientation orientation,
+                            int pages, const std::function<void(QPainter&, const QRectF&, int)>& draw) {
     // Before anything is written: the old file stays as it was.
     if (const platform::Status drawable = CheckPdfCanBeDrawn(year); !drawable) return drawable;
-    return platform::WriteFileSafely(path, [year](QIODevice& device) -> platform::Status {
+    return platform::WriteFileSafely(path, [&](QIODevice& device) -> platform::Status {
         QPdfWriter writer(&device);
         writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                         QPageLayout::Millimeter));
-        writer.setTitle(YearCalendarTitle(year));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        writer.setTitle(title);
         writer.setCreator(Q(identity::Title));
         QPainter painter;
         if (!painter.begin(&writer)) return platform::Fail(QStringLiteral("Не удалось начать страницу PDF."));
-        DrawYearPage(painter, QRectF(painter.viewport()), year, {});
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0 && !writer.newPage()) return platform::Fail(QStringLiteral("Не удалось начать страницу PDF."));
+            draw(painter, QRectF(painter.viewport()), page);
+        }
         painter.end();
         return {};
     });
+}
+
+platform::Status WriteYearPdf(const QString& path, int year) {
+    return WriteA4Pdf(path, year, YearCalendarTitle(year), QPageLayout::Portrait, 1,
+                      [year](QPainter& painter, const QRectF& page, int) { DrawYearPage(painter, page, year, {}); });
 }
 
 } // namespace core

@@ -6,11 +6,13 @@
 #include "platform/Result.h"
 
 #include <QColor>
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -93,5 +95,11 @@ platform::Status WriteYearPdf(const QString& path, int year);
 // faces that draw Russian letters and digits on this desktop. Every PDF
 // writer asks first, so that a refusal leaves an old file as it was.
 platform::Status CheckPdfCanBeDrawn(int year);
+
+// Writes `pages` A4 pages of the year as a PDF through platform::WriteFileSafely,
+// after CheckPdfCanBeDrawn: draw(painter, page, index) paints page `index`
+// inside `page`, the printable area.
+platform::Status WriteA4Pdf(const QString& path, int year, const QString& title, QPageLayout::Orientation orientation,
+                            int pages, const std::function<void(QPainter&, const QRectF&, int)>& draw);
 
 } // namespace core
